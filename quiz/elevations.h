@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "mountaindata/continents.h"
+
+class QComboBox;
+
+// Replaces the items of the elevation list by the ten intervals of a mountain list ("--" or any
+// unknown code: the world limits), in metres for unit "m" and in feet otherwise; selects item 0.
+void FillElevations(const std::string& listCode, const std::string& unit,
+                    const TAllContinentData& aContinents, const TLimits& aWorldLimits,
+                    QComboBox& cobElevation);
+
+// The interval text that holds an elevation given in the unit; empty at or below limit 0.
+// Written exactly as FillElevations writes its items, so the two compare equal.
+std::string ElevationClass(TLimits limits, const std::string& unit, int elevation);
+
+// A number of an interval text: rounded half up and grouped in threes with the regional
+// thousands separator ("8,000"); not grouped where the region has no separator.
+std::string NumberText(double value);

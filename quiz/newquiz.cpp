@@ -1,0 +1,141 @@
+#include "quiz/newquiz.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "quiz/elevations.h"
+#include "quiz/quizkinds.h"
+#include "quiz/regions.h"
+#include "ui/toolkit/combobox.h"
+#include "ui/toolkit/editcolor.h"
+#include "ui/toolkit/menuitem.h"
+#include "ui/toolkit/qtext.h"
+
+namespace {
+
+constexpr int CountriesKind = 3;
+constexpr int RegionKind = 1;
+constexpr int ElevationKind = 0;
+
+std::string ListTitle(const std::string& listCode) {
+    if (listCode == "--") {
+        return "World Mountains";
+    }
+    const int row = ContinentIndex(listCode);
+    if (row < 0) {
+        return "";
+    }
+    std::string title = ContinentNames[row] + (listCode == "EU" ? "an Mountains" : "n Mountains");
+    if (listCode == "A1") {
+        title += " (I)";
+    } else if (listCode == "A2") {
+        title += " (II)";
+    }
+    return title;
+}
+
+bool EndsWithMark(const std::string& name) {
+    return !name.empty() && name.back() == '#';
+}
+
+// The whole world takes each mountain once: a name ending in "#" marks the Asia I copy of a
+// mountain that the Asia II list holds too. Asia I shows its names without the mark.
+void BuildQuizList(const std::string& listCode, const TMountains& aMountains,
+                   TMountains& aQuizMountains) {
+    aQuizMountains.clear();
+    for (const TMountain& mountain : aMountains) {
+        const bool taken =
+            listCode == "--" ? !EndsWithMark(mountain.Name) : mountain.Continent == listCode;
+        if (!taken) {
+            continue;
+        }
+        aQuizMountains.push_back(mountain);
+        if (listCode == "A1") {
+            std::string& name = aQuizMountains.back().Name;
+            const size_t mark = name.find('#');
+            if (mark != std::string::npos) {
+                name.erase(mark, 1);
+            }
+        }
+    }
+}
+
+void ShowAnswerControls(int kind, const std::array<QLabel*, 3>& laQuizLabels,
+                        const std::array<QComboBox*, 3>& cobQuizCombos, QLabel& laCountries,
+                        const std::array<QCheckBox*, 5>& cbCountries, QLabel& laUElevation) {
+    const bool countries = kind == CountriesKind;
+    for (int k = 0; k < 3; ++k) {
+        laQuizLabels[k]->setVisible(k == kind);
+        cobQuizCombos[k]->setVisible(k == kind);
+        if (!countries) {
+            SetItemIndex(*cobQuizCombos[k], 0);
+        }
+    }
+    if (kind == ElevationKind) {
+        laUElevation.show();
+    }
+    laCountries.setVisible(countries);
+    for (size_t n = 0; n < cbCountries.size(); ++n) {
+        cbCountries[n]->setVisible(countries);
+        if (countries) {
+            cbCountries[n]->setText(QStringLiteral("Country %1").arg(n + 1));
+        }
+    }
+}
+
+void ResetEvaluation(const TQuizWindow& window) {
+    window.edName->clear();
+    window.edEval->clear();
+    SetColor(*window.edEval, TColor::Default);
+    window.laEval->setText(QStringLiteral("Evaluation:"));
+    for (int row = 0; row < 4; ++row) {
+        window.sgEval->item(row, 1)->setText(QString());
+    }
+    window.mOptions->SetEnabled(true);
+    window.btQuestion->setText(QStringLiteral("Start"));
+}
+
+}  // namespace
+
+void SetTitle(int kind, const std::string& listCode, QLabel& stTitle) {
+    stTitle.setText(
+        QStr("Geography quiz: " + ListTitle(listCode) + " - " + QuizKindNames.at(kind) + "."));
+}
+
+void NewQuiz(int kind, int32_t questionsSet, const std::string& listCode,
+             const TMountains& aMountains, const TAllContinentData& aContinents,
+             const TLimits& aWorldLimits, const std::string& unit,
+             const std::array<QLabel*, 3>& laQuizLabels,
+             const std::array<QComboBox*, 3>& cobQuizCombos, QLineEdit& edRegion,
+             QLabel& laCountries, const std::array<QCheckBox*, 5>& cbCountries,
+             TMountains& aQuizMountains, int32_t& iQuestions, int32_t& iQuestion, int32_t& iCorrect,
+             const TQuizWindow& window) {
+    SetTitle(kind, listCode, *window.stTitle);
+    BuildQuizList(listCode, aMountains, aQuizMountains);
+    window.laUElevation->hide();
+    ShowAnswerControls(kind, laQuizLabels, cobQuizCombos, laCountries, cbCountries,
+                       *window.laUElevation);
+    edRegion.hide();
+    if (kind == RegionKind) {
+        if (window.mOptionsRegionManual->Checked()) {
+            edRegion.show();
+            edRegion.clear();
+            cobQuizCombos[RegionKind]->hide();
+        } else {
+            cobQuizCombos[RegionKind]->clear();
+        }
+    }
+    if (kind == ElevationKind) {
+        FillElevations(listCode, unit, aContinents, aWorldLimits, *cobQuizCombos[ElevationKind]);
+    } else if (kind == RegionKind && window.mOptionsRegionSelection->Checked()) {
+        FillRegions(listCode, aContinents, *cobQuizCombos[RegionKind]);
+    }
+    iQuestions = questionsSet;
+    iQuestion = 0;
+    iCorrect = 0;
+    ResetEvaluation(window);
+}

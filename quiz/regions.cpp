@@ -1,0 +1,23 @@
+#include "quiz/regions.h"
+
+#include <QComboBox>
+
+#include "ui/toolkit/combobox.h"
+#include "ui/toolkit/qtext.h"
+
+void FillRegions(const std::string& listCode, const TAllContinentData& aContinents,
+                 QComboBox& cobRegion) {
+    cobRegion.clear();
+    const int row = ContinentIndex(listCode);
+    if (row >= 0) {
+        for (const std::string& region : aContinents[row].Regions) {
+            cobRegion.addItem(QStr(region));
+        }
+    }
+    SetItemIndex(cobRegion, 0);
+}
+
+std::string ContinentName(const std::string& listCode) {
+    const int row = ContinentIndex(listCode);
+    return row < 0 ? std::string() : ContinentNames[row];
+}

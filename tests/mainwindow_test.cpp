@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "fake_dialogs.h"
+#include "montara_probe.h"
+#include "temp_folder.h"
+#include "ui/help.h"
+#include "ui/montara.h"
+#include "ui/toolkit/forms.h"
+#include "ui/toolkit/menuitem.h"
+
+namespace {
+
+using Probe = TfMontaraProbe;
+
+// Creates the main and help windows as the program does, from the current folder's data.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void CreateWindows() {
+        CreateForm(fMontara);
+        window.reset(fMontara);
+        help.reset(fHelp = new TfHelp());
+    }
+    void TearDown() override {
+        help.reset();
+        window.reset();
+        fMontara = nullptr;
+        fHelp = nullptr;
+    }
+    QWidget* Control(const char* name) const {
+        auto* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QAction* MenuAction(const char* name) const {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    InstalledFakeDialogs dialogs;
+    std::unique_ptr<TfMontara> window;
+    std::unique_ptr<TfHelp> help;
+};
+
+TEST_F(MainWindowTest, StartsAt285PixelsWithTheAnswerControlsInOneRow) {
+    CreateWindows();
+    EXPECT_TRUE(dialogs->errors.empty());
+    EXPECT_EQ(window->height(), 285);
+    EXPECT_EQ(window->width(), 1152);
+    window->layout()->activate();
+    EXPECT_EQ(window->centralWidget()->height(), 285 - 25) << "the menu bar takes 25 pixels";
+    const struct {
+        const char* name;
+        int left, top;
+    } places[] = {
+        {"laElevation", 518, 68},  {"laRegion", 398, 68},     {"laContinent", 622, 68},
+        {"cobElevation", 601, 64}, {"cobRegion", 591, 64},    {"cobContinent", 713, 64},
+        {"edRegion", 591, 64},     {"cbCountry1", 10, 152},   {"cbCountry2", 185, 152},
+        {"cbCountry3", 360, 152},  {"cbCountry4", 535, 152},  {"cbCountry5", 710, 152},
+        {"edEval", 10, 190},       {"btQuestion", 1050, 232}, {"btCancel", 928, 232},
+        {"laUElevation", 852, 68}, {"edName", 93, 64},        {"sgEval", 984, 106},
+        {"laCountries", 10, 120},  {"stTitle", 168, 5},
+    };
+    for (const auto& place : places) {
+        const QWidget* control = Control(place.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->pos(), QPoint(place.left, place.top)) << place.name;
+    }
+    // The buttons, the lowest controls, must lie wholly inside the client area.
+    EXPECT_LE(window->btQuestion->geometry().bottom(), window->centralWidget()->height() - 1);
+}
+
+TEST_F(MainWindowTest, OpensWithAnEuropeanElevationQuizWaitingForStart) {
+    CreateWindows();
+    ASSERT_TRUE(dialogs->errors.empty()) << dialogs->errors.front();
+    EXPECT_EQ(Probe::QuizType(*window), 0);
+    EXPECT_EQ(Probe::List(*window), "EU");
+    EXPECT_EQ(Probe::QuestionsSet(*window), 20);
+    EXPECT_EQ(Probe::Questions(*window), 20);
+    EXPECT_EQ(Probe::Question(*window), 0);
+    EXPECT_EQ(Probe::Correct(*window), 0);
+    EXPECT_EQ(Probe::Unit(*window), "m");
+    EXPECT_FALSE(Probe::Mountains(*window).empty());
+    EXPECT_FALSE(Probe::QuizMountains(*window).empty());
+    for (const TMountain& mountain : Probe::QuizMountains(*window)) {
+        EXPECT_EQ(mountain.Continent, "EU") << mountain.Name;
+    }
+    EXPECT_EQ(window->stTitle->text(), "Geography quiz: European Mountains - Mountain elevation.");
+    EXPECT_EQ(window->btQuestion->text(), "Start");
+    EXPECT_EQ(window->laUElevation->text(), "m");
+    EXPECT_EQ(window->laEval->text(), "Evaluation:");
+    EXPECT_TRUE(window->edName->text().isEmpty());
+    EXPECT_EQ(window->cobElevation->count(), 10);
+    EXPECT_EQ(window->cobElevation->currentIndex(), 0);
+    EXPECT_TRUE(window->cobElevation->itemText(0).startsWith("less than "));
+    EXPECT_TRUE(window->cobElevation->itemText(9).startsWith("more than "));
+
+    for (const char* shown : {"laElevation", "cobElevation", "laUElevation", "stTitle", "Label1",
+                              "edName", "edEval", "laEval", "sgEval", "btQuestion", "btCancel"}) {
+        EXPECT_FALSE(Control(shown)->isHidden()) << shown;
+    }
+    for (const char* hidden :
+         {"laRegion", "edRegion", "cobRegion", "laContinent", "cobContinent", "laCountries",
+          "cbCountry1", "cbCountry2", "cbCountry3", "cbCountry4", "cbCountry5"}) {
+        EXPECT_TRUE(Control(hidden)->isHidden()) << hidden;
+    }
+    EXPECT_TRUE(help->isHidden());
+}
+
+TEST_F(MainWindowTest, MenuHasItsCaptionsAndStartCheckMarks) {
+    CreateWindows();
+    auto captions = [](const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts << (action->isSeparator() ? "-" : action->text());
+        }
+        return texts;
+    };
+    QStringList bar;
+    for (const QAction* action : window->menuBar()->actions()) {
+        bar << action->text();
+    }
+    EXPECT_EQ(bar, QStringList({"Quiz", "Options", "Help"}));
+    EXPECT_EQ(captions(window->findChild<QMenu*>("mQuiz")),
+              QStringList({"Mountain elevation", "Mountain range/region", "Mountain continent",
+                           "Mountain countries", "Exit"}));
+    EXPECT_EQ(captions(window->findChild<QMenu*>("mOptions")),
+              QStringList({"Number of questions ...", "Mountains list", "Region entry", "-",
+                           "Mountain elevation in feet"}));
+    EXPECT_EQ(
+        captions(window->findChild<QMenu*>("mOptionsList")),
+        QStringList({"Mountains of Africa", "Mountains of Asia I", "Mountains of Asia II",
+                     "Mountains of Australia", "Mountains of Europe", "Mountains of North America",
+                     "Mountains of South America", "World mountains (full list)"}));
+    EXPECT_EQ(captions(window->findChild<QMenu*>("mOptionsRegion")),
+              QStringList({"Manual entry", "Selection list"}));
+    EXPECT_EQ(captions(window->findChild<QMenu*>("mHelp")), QStringList({"Help", "About"}));
+
+    const struct {
+        TMenuItem* item;
+        bool checked;
+    } marks[] = {{window->mOptionsListAF, false},       {window->moptionsListAS, false},
+                 {window->moptionsListAS2, false},      {window->moptionsListAU, false},
+                 {window->moptionsListEU, true},        {window->mOptionsListNA, false},
+                 {window->mOptionsListSA, false},       {window->mOptionsListAll, false},
+                 {window->mOptionsRegionManual, false}, {window->mOptionsRegionSelection, true},
+                 {window->mOptionsFeet, false}};
+    for (const auto& mark : marks) {
+        EXPECT_EQ(mark.item->Checked(), mark.checked) << mark.item->objectName().toStdString();
+        EXPECT_EQ(mark.item->Action()->isChecked(), mark.checked);
+    }
+    for (const char* name : {"mQuiz", "mOptions", "mOptionsList", "mOptionsRegion", "mHelp",
+                             "mQuizElevation", "mOptionsQuestions", "mHelpAbout"}) {
+        EXPECT_TRUE(MenuAction(name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, FieldsAndListsCarryTheirNamesForScreenReaders) {
+    CreateWindows();
+    const struct {
+        const char* control;
+        const char* accessibleName;
+    } names[] = {{"edName", "Mountain"},
+                 {"cobElevation", "Elevation"},
+                 {"edRegion", "Mountain range/region"},
+                 {"cobRegion", "Mountain range/region"},
+                 {"cobContinent", "Continent"},
+                 {"edEval", "Evaluation"},
+                 {"sgEval", "Evaluation grid"}};
+    for (const auto& n : names) {
+        EXPECT_EQ(Control(n.control)->accessibleName(), n.accessibleName) << n.control;
+    }
+    EXPECT_EQ(help->Memo1->accessibleName(), "Help text");
+    // Buttons and check boxes are named by their caption, which changes as the quiz goes on.
+    EXPECT_TRUE(window->btQuestion->accessibleName().isEmpty());
+    EXPECT_TRUE(window->cbCountry1->accessibleName().isEmpty());
+}
+
+TEST_F(MainWindowTest, FixedControlsHoldTheirLayoutContents) {
+    CreateWindows();
+    QStringList continents;
+    for (int i = 0; i < window->cobContinent->count(); ++i) {
+        continents << window->cobContinent->itemText(i);
+    }
+    EXPECT_EQ(continents, QStringList({"Africa", "Asia", "Australia", "Europe", "North America",
+                                       "South America"}));
+    EXPECT_EQ(window->cobContinent->currentIndex(), 0);
+    const char* titles[] = {"Questions", "Correct", "False", "Success"};
+    ASSERT_EQ(window->sgEval->rowCount(), 4);
+    ASSERT_EQ(window->sgEval->columnCount(), 2);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(window->sgEval->item(row, 0)->text(), titles[row]);
+        EXPECT_TRUE(window->sgEval->item(row, 1)->text().isEmpty());
+    }
+    EXPECT_EQ(window->sgEval->columnWidth(0), 95);
+    EXPECT_EQ(window->sgEval->columnWidth(1), 61);
+    EXPECT_TRUE(window->edName->isReadOnly());
+    EXPECT_TRUE(window->edEval->isReadOnly());
+    EXPECT_FALSE(window->edRegion->isReadOnly());
+    EXPECT_EQ(window->edName->focusPolicy() & Qt::TabFocus, 0) << "no tab stop";
+    EXPECT_EQ(window->edEval->focusPolicy() & Qt::TabFocus, 0) << "no tab stop";
+}
+
+TEST_F(MainWindowTest, MissingDataFileIsReportedAndTheWindowStaysUsable) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "data");
+    CurrentFolder inside(folder.Path());
+    CreateWindows();
+    ASSERT_EQ(dialogs->errors.size(), 1u);
+    EXPECT_EQ(dialogs->errors[0], "File not found\n\nFile: ./data/mountains.txt");
+    // The rest of the creation was skipped: no defaults, no first quiz.
+    EXPECT_EQ(window->height(), 285);
+    EXPECT_TRUE(Probe::List(*window).empty());
+    EXPECT_EQ(window->cobElevation->count(), 0);
+    EXPECT_EQ(window->btQuestion->text(), "Start");
+    // The window still answers its menu: choosing a list sets up a quiz over no mountains.
+    window->mOptionsListAF->Action()->trigger();
+    EXPECT_EQ(Probe::List(*window), "AF");
+    EXPECT_TRUE(Probe::QuizMountains(*window).empty());
+    EXPECT_EQ(dialogs->errors.size(), 1u);
+}
+
+TEST_F(MainWindowTest, BadNumberInADataFileIsReportedWithItsText) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "data");
+    for (const char* code : {"af", "a1", "a2", "au", "eu", "na", "sa"}) {
+        folder.Write(std::string("data/countries_") + code + ".txt", "");
+        folder.Write(std::string("data/regions_") + code + ".txt", "");
+    }
+    folder.Write("data/mountains.txt", "");
+    folder.Write("data/limits.txt", "0, 3000, 35OO\n");
+    CurrentFolder inside(folder.Path());
+    CreateWindows();
+    ASSERT_EQ(dialogs->errors.size(), 1u);
+    EXPECT_EQ(dialogs->errors[0], "\"35OO\" is an invalid integer");
+}
+
+TEST_F(MainWindowTest, ClosingHelpHidesItAndClosingTheMainWindowEndsTheProgram) {
+    CreateWindows();
+    window->show();
+    help->show();
+    help->btClose->click();
+    EXPECT_FALSE(help->isVisible());
+    help->show();
+    // With help still open, closing the main window must end the event loop.
+    QTimer::singleShot(0, window.get(), [this] { window->mQuizExit->Action()->trigger(); });
+    QTimer::singleShot(5000, [] { QApplication::exit(2); });  // a safety net, never reached
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace

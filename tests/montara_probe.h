@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/montara.h"
+
+// Read access to the main window's state fields for the tests.
+struct TfMontaraProbe {
+    static int32_t QuizType(const TfMontara& w) { return w.iQuizType; }
+    static int32_t QuestionsSet(const TfMontara& w) { return w.iQuestionsSet; }
+    static int32_t Questions(const TfMontara& w) { return w.iQuestions; }
+    static int32_t Question(const TfMontara& w) { return w.iQuestion; }
+    static int32_t Correct(const TfMontara& w) { return w.iCorrect; }
+    static const std::string& List(const TfMontara& w) { return w.sList; }
+    static const std::string& Unit(const TfMontara& w) { return w.sUnit; }
+    static const TMountains& Mountains(const TfMontara& w) { return w.aMountains; }
+    static const TMountains& QuizMountains(const TfMontara& w) { return w.aQuizMountains; }
+    static const TAllContinentData& Continents(const TfMontara& w) { return w.aContinents; }
+    static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
+};

@@ -1,0 +1,134 @@
+#include "mountaindata/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mountaindata/errors.h"
+#include "temp_folder.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct LinesCase {
+    const char* label;
+    std::string bytes;
+    Lines expected;
+};
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ReadTextLinesTest : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(ReadTextLinesTest, SplitsIntoLines) {
+    TempFolder folder;
+    folder.Write("file.txt", GetParam().bytes);
+    EXPECT_EQ(ReadTextLines(folder.File("file.txt")), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, ReadTextLinesTest,
+    testing::Values(LinesCase{"empty_file", "", {}}, LinesCase{"lf", "a\nb\n", {"a", "b"}},
+                    LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                    LinesCase{"lone_cr", "a\rb\r", {"a", "b"}},
+                    LinesCase{"final_line_without_end", "a\nb", {"a", "b"}},
+                    LinesCase{"only_a_line_end", "\r\n", {""}},
+                    LinesCase{"empty_lines_kept", "a\n\n\nb", {"a", "", "", "b"}},
+                    LinesCase{"crlf_empty_lines", "a\r\n\r\nb", {"a", "", "b"}},
+                    LinesCase{"lf_then_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
+                    LinesCase{"cr_cr_lf", "a\r\r\nb", {"a", "", "b"}},
+                    LinesCase{"mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+                    LinesCase{"trailing_blanks_kept", "a  \n  ", {"a  ", "  "}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, ReadTextLinesTest,
+    testing::Values(
+        LinesCase{"ctrl_z_ends_file",
+                  "a\n\x1A"
+                  "b\nc\n",
+                  {"a"}},
+        LinesCase{"ctrl_z_inside_line",
+                  "ab\x1A"
+                  "cd\n",
+                  {"ab"}},
+        LinesCase{"ctrl_z_after_cr", "a\r\x1A\n", {"a"}},
+        LinesCase{"ctrl_z_first",
+                  "\x1A"
+                  "a",
+                  {}},
+        LinesCase{"bom_kept",
+                  "\xEF\xBB\xBF"
+                  "a\nb",
+                  {"\xEF\xBB\xBF"
+                   "a",
+                   "b"}},
+        LinesCase{"invalid_bytes_kept", "\xFF\xC0\xAF\n\xE2\x82", {"\xFF\xC0\xAF", "\xE2\x82"}},
+        LinesCase{"nul_kept", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+        LinesCase{"utf8_kept", "Gro\xC3\x9Fglockner\r\n", {"Gro\xC3\x9Fglockner"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ReadTextLinesErrorTest, MissingFileNamesThePath) {
+    TempFolder folder;
+    const std::string path = folder.File("absent.txt");
+    try {
+        ReadTextLines(path);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.FileName(), path);
+    }
+}
+
+TEST(ReadTextLinesErrorTest, MissingFolderIsFileNotFound) {
+    TempFolder folder;
+    const std::string path = folder.File("no_such_folder/file.txt");
+    try {
+        ReadTextLines(path);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.FileName(), path);
+    }
+}
+
+TEST(ReadTextLinesErrorTest, FolderInPlaceOfFileIsFileNotFound) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "file.txt");
+    try {
+        ReadTextLines(folder.File("file.txt"));
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.FileName(), folder.File("file.txt"));
+    }
+}
+
+struct PathCase {
+    const char* label;
+    std::string folder;
+    std::string expected;
+};
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class DataFilePathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(DataFilePathTest, JoinsWithOneSlash) {
+    EXPECT_EQ(DataFilePath(GetParam().folder, "limits.txt"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataFilePathTest,
+                         testing::Values(PathCase{"default", "./data", "./data/limits.txt"},
+                                         PathCase{"trailing_slash", "./data/", "./data/limits.txt"},
+                                         PathCase{"empty_is_current", "", "limits.txt"},
+                                         PathCase{"case_kept", "/tmp/Data",
+                                                  "/tmp/Data/limits.txt"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace

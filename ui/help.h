@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The help window: a fixed usage text, shown and hidden from the main window's Help menu.
+// Closing it only hides it.
+class TfHelp : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfHelp(QWidget* parent = nullptr);
+
+    void btCloseClick(QObject* sender);
+
+    QPlainTextEdit* Memo1;
+    QPushButton* btClose;
+};
+
+extern TfHelp* fHelp;

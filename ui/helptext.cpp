@@ -1,0 +1,89 @@
+#include "ui/helptext.h"
+
+// Headings are underlined with "=" (sections) or "-" (subsections) of their own length.
+const char* const HelpText = R"("Altiquest" application help.
+==============================
+
+"Altiquest" is a quiz about the highest mountains of the world. There are four kinds of questions:
+  - Mountain elevation: choose the elevation interval of the mountain from a list.
+  - Mountain range/region: choose the mountain range or region from a list, or type it in.
+  - Mountain continent: choose the continent of the mountain from a list.
+  - Mountain countries: five countries are shown; check those in which the mountain lies. Any
+    number of them, none included, may be right.
+
+The mountains of the quiz may be limited to the highest mountains of one continent.
+
+To use the program, choose the options, then a kind of quiz in the "Quiz" menu, which sets up a
+new quiz. Options cannot be changed during a quiz; "Cancel" leaves a quiz and enables the
+"Options" menu again. After some option changes, a quiz must be chosen again in the "Quiz" menu.
+"Start" starts the quiz, "Question" asks a new question, and "Answer" has your answer judged.
+
+Menu "Quiz".
+============
+
+The first four items choose the kind of quiz; "Exit" ends the program.
+
+Menu "Options".
+===============
+
+Number of questions.
+--------------------
+The minimum is 10. A number above the mountains available in the chosen list is lowered to that
+number (for example to @EU_COUNT@ for the European mountains). The range/region data are incomplete, so the
+range/region quiz may offer fewer questions. The setting takes effect when a quiz is next chosen
+in the "Quiz" menu.
+
+Mountains list.
+---------------
+Chooses the mountains of the quiz: the highest mountains of one continent, or of the whole world.
+Changing it sets up a new quiz at once.
+
+Region entry.
+-------------
+  - Manual entry: the mountain range or region is typed in. Letters with accents may be typed as
+    the plain English letter ("a" for "á", "u" for "ü", "n" for "ñ" ...); such answers count as
+    correct, and the evaluation field shows the correctly spelled answer.
+  - Selection list: the range or region is chosen from the list of the ranges and regions of the
+    mountain's continent.
+After changing this option, a quiz must be chosen again in the "Quiz" menu.
+
+Mountain elevation in feet.
+---------------------------
+Elevations are in metres by default; this option offers the elevation intervals in feet.
+
+Menu "Help".
+============
+
+Help.
+-----
+Shows this help text.
+
+About.
+------
+Shows the program's version, author and date of writing.
+
+The "Altiquest" data.
+=====================
+
+The elevations follow the current standard references, such as the encyclopaedic lists of
+mountains by elevation and by topographic prominence.
+The highest mountains lists contain the following:
+ - Africa: highest mountain peaks of Africa, at least 500 m topographic prominence.
+ - Asia I: highest summits of Asia, at least 500 m topographic prominence.
+ - Asia II: highest mountains of Asian mountain ranges, elevation above 2800 m.
+ - Australia: highest mountains of Australia, elevation above 1300 m, top ranked by topographic
+   prominence.
+ - Europe: highest European ultra-prominent peaks, elevation above 2900 m and prominence above
+   1500 m.
+ - North America: highest summits of greater North America, at least 500 m topographic
+   prominence.
+ - South America: highest mountains of South America above 4000 m in the Andes; partial.
+
+"Senseless" quiz selections.
+============================
+
+Some option combinations make little sense: a continent quiz over one continent's list (so the
+continent quiz always uses the world list), a countries quiz over the Australian list (the answer
+is always Australia), and a countries quiz over the North American list (only three countries
+occur).
+)";

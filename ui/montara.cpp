@@ -1,0 +1,307 @@
+#include "ui/montara.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <map>
+
+#include "quiz/newquiz.h"
+#include "quiz/random.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/guard.h"
+#include "ui/toolkit/menuitem.h"
+#include "ui/toolkit/qtext.h"
+
+TfMontara* fMontara = nullptr;
+
+namespace {
+
+QFont PixelFont(int pixelSize) {
+    QFont font;
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+template <class TWidget>
+TWidget* Place(TWidget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A label is at least as wide as its text, whatever the font's metrics.
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+                 int height) {
+    auto* label =
+        Place(new QLabel(QString::fromUtf8(text), parent), name, left, top, width, height);
+    label->resize(std::max(width, label->sizeHint().width()), height);
+    return label;
+}
+
+// The system's fixed-pitch font at the width of the 17 px Consolas the layout was drawn for.
+QFont FixedFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(16);
+    return font;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* accessibleName, int left, int top,
+                   int width, int height) {
+    auto* edit = Place(new QLineEdit(parent), name, left, top, width, height);
+    edit->setAccessibleName(QString::fromUtf8(accessibleName));
+    return edit;
+}
+
+QComboBox* NewCombo(QWidget* parent, const char* name, const char* accessibleName, int left,
+                    int top, int width, int height) {
+    auto* combo = Place(new QComboBox(parent), name, left, top, width, height);
+    combo->setAccessibleName(QString::fromUtf8(accessibleName));
+    combo->setEditable(false);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(12);
+    return combo;
+}
+
+QCheckBox* NewCountryBox(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* box = Place(new QCheckBox(QString::fromUtf8(text), parent), name, left, top, 84, 23);
+    box->setFont(PixelFont(13));
+    box->adjustSize();
+    return box;
+}
+
+void SetUpGrid(QTableWidget& grid) {
+    grid.setColumnCount(2);
+    grid.setRowCount(4);
+    grid.setColumnWidth(0, 95);
+    grid.setColumnWidth(1, 61);
+    grid.horizontalHeader()->hide();
+    grid.verticalHeader()->hide();
+    grid.verticalHeader()->setDefaultSectionSize(27);
+    grid.verticalHeader()->setMinimumSectionSize(10);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setSelectionMode(QAbstractItemView::NoSelection);
+    grid.setFont(FixedFont());
+    grid.setTextElideMode(Qt::ElideNone);
+    grid.setAccessibleName(QStringLiteral("Evaluation grid"));
+    const char* titles[] = {"Questions", "Correct", "False", "Success"};
+    for (int row = 0; row < 4; ++row) {
+        // Column 0 is the fixed title column: it looks like a header and cannot be selected.
+        auto* title = new QTableWidgetItem(QString::fromLatin1(titles[row]));
+        title->setFlags(Qt::ItemIsEnabled);
+        title->setBackground(grid.palette().button());
+        grid.setItem(row, 0, title);
+        grid.setItem(row, 1, new QTableWidgetItem());
+    }
+}
+
+}  // namespace
+
+TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
+    fMontara = this;
+    setObjectName(QStringLiteral("fMontara"));
+    setWindowTitle(QStringLiteral("Geography quiz"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(PixelFont(17));
+    CreateMenu();
+    CreateControls();
+    move(203, 211);
+    resize(1152, 309);
+    SetDialogParent(this);
+}
+
+void TfMontara::CreateControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    stTitle = Place(
+        new QLabel(QStringLiteral("Geography quiz: World mountains - Mountain elevation."), client),
+        "stTitle", 168, 5, 816, 38);
+    stTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont = PixelFont(20);
+    titleFont.setBold(true);
+    stTitle->setFont(titleFont);
+
+    Label1 = NewLabel(client, "Label1", "Mountain", 10, 68, 74, 23);
+    edName = NewEdit(client, "edName", "Mountain", 93, 64, 250, 31);
+    edName->setReadOnly(true);
+    edName->setFocusPolicy(Qt::ClickFocus);
+    laElevation = NewLabel(client, "laElevation", "Elevation", 518, 68, 69, 23);
+    laUElevation = NewLabel(client, "laUElevation", "m", 852, 68, 15, 23);
+    laRegion = NewLabel(client, "laRegion", "Mountain range/region", 398, 104, 179, 23);
+    edRegion = NewEdit(client, "edRegion", "Mountain range/region", 591, 100, 266, 31);
+    cobElevation = NewCombo(client, "cobElevation", "Elevation", 601, 64, 240, 31);
+    laContinent = NewLabel(client, "laContinent", "Continent", 622, 140, 76, 23);
+    cobContinent = NewCombo(client, "cobContinent", "Continent", 713, 136, 154, 31);
+    cobContinent->addItems(
+        {"Africa", "Asia", "Australia", "Europe", "North America", "South America"});
+    cobContinent->setCurrentIndex(0);
+    cobRegion = NewCombo(client, "cobRegion", "Mountain range/region", 591, 100, 276, 31);
+
+    edEval = NewEdit(client, "edEval", "Evaluation", 10, 232, 857, 28);
+    edEval->setReadOnly(true);
+    edEval->setFocusPolicy(Qt::ClickFocus);
+    edEval->setFont(PixelFont(15));
+
+    btQuestion =
+        Place(new QPushButton(QStringLiteral("Start"), client), "btQuestion", 1050, 232, 94, 28);
+    sgEval = Place(new QTableWidget(client), "sgEval", 984, 106, 160, 112);
+    SetUpGrid(*sgEval);
+    laEval = NewLabel(client, "laEval", "Evaluation:", 984, 64, 83, 23);
+    QFont evalFont = PixelFont(17);
+    evalFont.setUnderline(true);
+    laEval->setFont(evalFont);
+    laEval->resize(sgEval->width(), laEval->height());  // room for "Evaluation (20/20):"
+
+    cbCountry1 = NewCountryBox(client, "cbCountry1", " Country 1", 10, 152);
+    cbCountry2 = NewCountryBox(client, "cbCountry2", " Country 2", 181, 152);
+    cbCountry3 = NewCountryBox(client, "cbCountry3", " Country 3", 352, 152);
+    cbCountry4 = NewCountryBox(client, "cbCountry4", " Country 4", 10, 184);
+    cbCountry5 = NewCountryBox(client, "cbCountry5", " Country 5", 181, 184);
+    laCountries = NewLabel(client, "laCountries", "Countries:", 10, 120, 77, 23);
+    btCancel =
+        Place(new QPushButton(QStringLiteral("Cancel"), client), "btCancel", 928, 232, 94, 28);
+
+    connect(btQuestion, &QPushButton::clicked, this,
+            [this] { Guarded([this] { btQuestionClick(btQuestion); }); });
+    connect(btCancel, &QPushButton::clicked, this,
+            [this] { Guarded([this] { btCancelClick(btCancel); }); });
+
+    QWidget* tabOrder[] = {edRegion,   cobElevation, cobContinent, cobRegion,
+                           btQuestion, sgEval,       cbCountry1,   cbCountry2,
+                           cbCountry3, cbCountry4,   cbCountry5,   btCancel};
+    for (size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+}
+
+void TfMontara::CreateMenu() {
+    using THandler = void (TfMontara::*)(QObject*);
+    struct TEntry {
+        TMenuItem* TfMontara::*item;
+        const char* name;
+        const char* parent;  // nullptr: the menu bar
+        const char* caption;
+        bool hasSubItems;
+        bool checkable;
+        bool checkedAtStart;
+        THandler handler;
+    };
+    using W = TfMontara;
+    static const TEntry entries[] = {
+        {&W::mQuiz, "mQuiz", nullptr, "Quiz", true, false, false, nullptr},
+        {&W::mQuizElevation, "mQuizElevation", "mQuiz", "Mountain elevation", false, false, false,
+         &W::mQuizElevationClick},
+        {&W::mQuizRegion, "mQuizRegion", "mQuiz", "Mountain range/region", false, false, false,
+         &W::mQuizRegionClick},
+        {&W::mQuizContinent, "mQuizContinent", "mQuiz", "Mountain continent", false, false, false,
+         &W::mQuizContinentClick},
+        {&W::mQuizCountries, "mQuizCountries", "mQuiz", "Mountain countries", false, false, false,
+         &W::mQuizCountriesClick},
+        {&W::mQuizExit, "mQuizExit", "mQuiz", "Exit", false, false, false, &W::mQuizExitClick},
+        {&W::mOptions, "mOptions", nullptr, "Options", true, false, false, nullptr},
+        {&W::mOptionsQuestions, "mOptionsQuestions", "mOptions", "Number of questions ...", false,
+         false, false, &W::mOptionsQuestionsClick},
+        {&W::mOptionsList, "mOptionsList", "mOptions", "Mountains list", true, false, false,
+         nullptr},
+        {&W::mOptionsListAF, "mOptionsListAF", "mOptionsList", "Mountains of Africa", false, true,
+         false, &W::mOptionsListAFClick},
+        {&W::moptionsListAS, "moptionsListAS", "mOptionsList", "Mountains of Asia I", false, true,
+         false, &W::moptionsListASClick},
+        {&W::moptionsListAS2, "moptionsListAS2", "mOptionsList", "Mountains of Asia II", false,
+         true, false, &W::moptionsListAS2Click},
+        {&W::moptionsListAU, "moptionsListAU", "mOptionsList", "Mountains of Australia", false,
+         true, false, &W::moptionsListAUClick},
+        {&W::moptionsListEU, "moptionsListEU", "mOptionsList", "Mountains of Europe", false, true,
+         true, &W::moptionsListEUClick},
+        {&W::mOptionsListNA, "mOptionsListNA", "mOptionsList", "Mountains of North America", false,
+         true, false, &W::mOptionsListNAClick},
+        {&W::mOptionsListSA, "mOptionsListSA", "mOptionsList", "Mountains of South America", false,
+         true, false, &W::mOptionsListSAClick},
+        {&W::mOptionsListAll, "mOptionsListAll", "mOptionsList", "World mountains (full list)",
+         false, true, false, &W::mOptionsListAllClick},
+        {&W::mOptionsRegion, "mOptionsRegion", "mOptions", "Region entry", true, false, false,
+         nullptr},
+        {&W::mOptionsRegionManual, "mOptionsRegionManual", "mOptionsRegion", "Manual entry", false,
+         true, false, &W::mOptionsRegionManualClick},
+        {&W::mOptionsRegionSelection, "mOptionsRegionSelection", "mOptionsRegion", "Selection list",
+         false, true, true, &W::mOptionsRegionSelectionClick},
+        {&W::MenuItem2, "MenuItem2", "mOptions", "-", false, false, false, nullptr},
+        {&W::mOptionsFeet, "mOptionsFeet", "mOptions", "Mountain elevation in feet", false, true,
+         false, &W::mOptionsFeetClick},
+        {&W::mHelp, "mHelp", nullptr, "Help", true, false, false, nullptr},
+        {&W::mHelpHelp, "mHelpHelp", "mHelp", "Help", false, false, false, &W::mHelpHelpClick},
+        {&W::mHelpAbout, "mHelpAbout", "mHelp", "About", false, false, false, &W::mHelpAboutClick},
+    };
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mMenu"));
+    // The window's height counts the menu bar; at its layout height of 25 the client area keeps
+    // the room the controls were placed in.
+    bar->setFixedHeight(25);
+    std::map<std::string, QMenu*> menus;
+    for (const TEntry& entry : entries) {
+        QMenu* parentMenu = entry.parent ? menus.at(entry.parent) : nullptr;
+        QAction* action = nullptr;
+        if (entry.hasSubItems) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(QString::fromUtf8(entry.caption))
+                                     : bar->addMenu(QString::fromUtf8(entry.caption));
+            menu->setObjectName(QString::fromLatin1(entry.name));
+            menus[entry.name] = menu;
+            action = menu->menuAction();
+        } else if (std::string(entry.caption) == "-") {
+            action = parentMenu->addSeparator();
+        } else {
+            action = parentMenu->addAction(QString::fromUtf8(entry.caption));
+        }
+        action->setObjectName(QString::fromLatin1(entry.name));
+        std::function<void()> onClick;
+        if (entry.handler) {
+            onClick = [this, handler = entry.handler] { (this->*handler)(nullptr); };
+        }
+        auto* item = new TMenuItem(action, entry.checkable, std::move(onClick));
+        item->setObjectName(QString::fromLatin1(entry.name));
+        item->SetChecked(entry.checkedAtStart);
+        this->*entry.item = item;
+    }
+}
+
+void TfMontara::FormCreate(QObject*) {
+    laQuizLabels = {laElevation, laRegion, laContinent};
+    cobQuizCombos = {cobElevation, cobRegion, cobContinent};
+    cbCountries = {cbCountry1, cbCountry2, cbCountry3, cbCountry4, cbCountry5};
+    for (int i = 0; i < 3; ++i) {
+        laQuizLabels[i]->move(laQuizLabels[i]->x(), 68);
+        cobQuizCombos[i]->move(cobQuizCombos[i]->x(), 64);
+    }
+    edRegion->move(edRegion->x(), 64);
+    for (int i = 0; i < 5; ++i) {
+        cbCountries[i]->move(10 + 175 * i, 152);
+    }
+    edEval->move(edEval->x(), 190);
+    btQuestion->move(btQuestion->x(), 232);
+    btCancel->move(btCancel->x(), 232);
+    resize(width(), 285);
+
+    aMountains.clear();
+    ReadMountains(aMountains);
+    aContinents = TAllContinentData{};
+    ReadContinentData(aContinents, aWorldLimits);
+
+    sList = "EU";
+    iQuestionsSet = 20;
+    sUnit = "m";
+    Randomize(QDateTime::currentMSecsSinceEpoch());
+    mQuizElevation->Click();
+}

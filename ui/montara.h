@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mountaindata/continents.h"
+#include "mountaindata/mountains.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class TMenuItem;
+
+// The quiz window. Controls and menu items are public under the names the quiz procedures and
+// the tests know them by; the state fields are the window's own.
+class TfMontara : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfMontara(QWidget* parent = nullptr);
+
+    void FormCreate(QObject* sender);
+
+    void btQuestionClick(QObject* sender);
+    void btCancelClick(QObject* sender);
+    void mQuizElevationClick(QObject* sender);
+    void mQuizRegionClick(QObject* sender);
+    void mQuizContinentClick(QObject* sender);
+    void mQuizCountriesClick(QObject* sender);
+    void mQuizExitClick(QObject* sender);
+    void mOptionsQuestionsClick(QObject* sender);
+    void mOptionsListAFClick(QObject* sender);
+    void moptionsListASClick(QObject* sender);
+    void moptionsListAS2Click(QObject* sender);
+    void moptionsListAUClick(QObject* sender);
+    void moptionsListEUClick(QObject* sender);
+    void mOptionsListNAClick(QObject* sender);
+    void mOptionsListSAClick(QObject* sender);
+    void mOptionsListAllClick(QObject* sender);
+    void mOptionsRegionManualClick(QObject* sender);
+    void mOptionsRegionSelectionClick(QObject* sender);
+    void mOptionsFeetClick(QObject* sender);
+    void mHelpHelpClick(QObject* sender);
+    void mHelpAboutClick(QObject* sender);
+
+    QLabel* stTitle;
+    QLabel* Label1;
+    QLineEdit* edName;
+    QLabel* laElevation;
+    QLabel* laUElevation;
+    QLabel* laRegion;
+    QLineEdit* edRegion;
+    QComboBox* cobElevation;
+    QLabel* laContinent;
+    QComboBox* cobContinent;
+    QComboBox* cobRegion;
+    QLineEdit* edEval;
+    QPushButton* btQuestion;
+    QTableWidget* sgEval;
+    QLabel* laEval;
+    QCheckBox* cbCountry1;
+    QCheckBox* cbCountry2;
+    QCheckBox* cbCountry3;
+    QCheckBox* cbCountry4;
+    QCheckBox* cbCountry5;
+    QLabel* laCountries;
+    QPushButton* btCancel;
+
+    TMenuItem* mQuiz;
+    TMenuItem* mQuizElevation;
+    TMenuItem* mQuizRegion;
+    TMenuItem* mQuizContinent;
+    TMenuItem* mQuizCountries;
+    TMenuItem* mQuizExit;
+    TMenuItem* mOptions;
+    TMenuItem* mOptionsQuestions;
+    TMenuItem* mOptionsList;
+    TMenuItem* mOptionsListAF;
+    TMenuItem* moptionsListAS;
+    TMenuItem* moptionsListAS2;
+    TMenuItem* moptionsListAU;
+    TMenuItem* moptionsListEU;
+    TMenuItem* mOptionsListNA;
+    TMenuItem* mOptionsListSA;
+    TMenuItem* mOptionsListAll;
+    TMenuItem* mOptionsRegion;
+    TMenuItem* mOptionsRegionManual;
+    TMenuItem* mOptionsRegionSelection;
+    TMenuItem* MenuItem2;
+    TMenuItem* mOptionsFeet;
+    TMenuItem* mHelp;
+    TMenuItem* mHelpHelp;
+    TMenuItem* mHelpAbout;
+
+private:
+    friend struct TfMontaraProbe;  // lets the tests read the state fields
+
+    void CreateControls();
+    void CreateMenu();
+    void ChooseQuizKind(int kind);
+    void ChooseList(TMenuItem* item, const std::string& code);
+    void SetUpQuiz();
+    void StartSteps();
+    void QuestionSteps();
+    void AnswerSteps();
+    std::string CorrectAnswer(const TMountain& mountain) const;
+    std::string ShownCorrectAnswer() const;
+    void ShowScore();
+
+    int32_t iQuizType = 0;
+    int32_t iQuestionsSet = 0;
+    int32_t iQuestions = 0;
+    int32_t iQuestion = 0;
+    int32_t iCorrect = 0;
+    std::string sList;
+    std::string sUnit;
+    std::string sAnswer;
+    TMountains aMountains;
+    TMountains aQuizMountains;
+    std::vector<bool> aDone;
+    TAllContinentData aContinents;
+    TLimits aWorldLimits{};
+    std::array<QLabel*, 3> laQuizLabels{};
+    std::array<QComboBox*, 3> cobQuizCombos{};
+    std::array<QCheckBox*, 5> cbCountries{};
+};
+
+extern TfMontara* fMontara;

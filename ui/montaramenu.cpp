@@ -1,0 +1,157 @@
+// The "Quiz", "Options" and "Help" menu handlers of the main window.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <optional>
+
+#include "mountaindata/conversion.h"
+#include "quiz/elevations.h"
+#include "quiz/newquiz.h"
+#include "ui/help.h"
+#include "ui/montara.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/menuitem.h"
+#include "ui/toolkit/qtext.h"
+
+namespace {
+
+constexpr int ContinentKind = 2;
+constexpr int MinimumQuestions = 10;
+
+}  // namespace
+
+void TfMontara::SetUpQuiz() {
+    const TQuizWindow window{stTitle,
+                             laUElevation,
+                             edName,
+                             edEval,
+                             laEval,
+                             sgEval,
+                             mOptions,
+                             btQuestion,
+                             mOptionsRegionManual,
+                             mOptionsRegionSelection};
+    NewQuiz(iQuizType, iQuestionsSet, sList, aMountains, aContinents, aWorldLimits, sUnit,
+            laQuizLabels, cobQuizCombos, *edRegion, *laCountries, cbCountries, aQuizMountains,
+            iQuestions, iQuestion, iCorrect, window);
+}
+
+// The continent quiz always runs over the whole world (over one continent's list the answer
+// would always be the same), so it locks the mountain list while it is the current kind.
+void TfMontara::ChooseQuizKind(int kind) {
+    iQuizType = kind;
+    if (kind == ContinentKind) {
+        mOptionsListAll->Click();
+        mOptionsList->SetEnabled(false);
+    } else {
+        mOptionsList->SetEnabled(true);
+    }
+    SetUpQuiz();
+}
+
+void TfMontara::ChooseList(TMenuItem* item, const std::string& code) {
+    for (TMenuItem* listItem : {mOptionsListAF, moptionsListAS, moptionsListAS2, moptionsListAU,
+                                moptionsListEU, mOptionsListNA, mOptionsListSA, mOptionsListAll}) {
+        listItem->SetChecked(listItem == item);
+    }
+    sList = code;
+    SetUpQuiz();
+}
+
+void TfMontara::mQuizElevationClick(QObject*) {
+    ChooseQuizKind(0);
+}
+void TfMontara::mQuizRegionClick(QObject*) {
+    ChooseQuizKind(1);
+}
+void TfMontara::mQuizContinentClick(QObject*) {
+    ChooseQuizKind(2);
+}
+void TfMontara::mQuizCountriesClick(QObject*) {
+    ChooseQuizKind(3);
+}
+
+void TfMontara::mQuizExitClick(QObject*) {
+    close();
+}
+
+void TfMontara::mOptionsListAFClick(QObject*) {
+    ChooseList(mOptionsListAF, "AF");
+}
+void TfMontara::moptionsListASClick(QObject*) {
+    ChooseList(moptionsListAS, "A1");
+}
+void TfMontara::moptionsListAS2Click(QObject*) {
+    ChooseList(moptionsListAS2, "A2");
+}
+void TfMontara::moptionsListAUClick(QObject*) {
+    ChooseList(moptionsListAU, "AU");
+}
+void TfMontara::moptionsListEUClick(QObject*) {
+    ChooseList(moptionsListEU, "EU");
+}
+void TfMontara::mOptionsListNAClick(QObject*) {
+    ChooseList(mOptionsListNA, "NA");
+}
+void TfMontara::mOptionsListSAClick(QObject*) {
+    ChooseList(mOptionsListSA, "SA");
+}
+void TfMontara::mOptionsListAllClick(QObject*) {
+    ChooseList(mOptionsListAll, "--");
+}
+
+// Cancel leaves the setting as it was.
+void TfMontara::mOptionsQuestionsClick(QObject*) {
+    const std::optional<std::string> text =
+        Dialogs().InputBox("Geography quiz", "Number of questions", std::to_string(iQuestions));
+    if (!text || text->empty()) {
+        return;
+    }
+    iQuestionsSet = std::max(StrToInt(*text), MinimumQuestions);
+}
+
+void TfMontara::mOptionsRegionManualClick(QObject*) {
+    mOptionsRegionManual->SetChecked(true);
+    mOptionsRegionSelection->SetChecked(false);
+    if (iQuizType == 1) {
+        edRegion->show();
+        edRegion->clear();
+        cobRegion->hide();
+    }
+}
+
+void TfMontara::mOptionsRegionSelectionClick(QObject*) {
+    mOptionsRegionManual->SetChecked(false);
+    mOptionsRegionSelection->SetChecked(true);
+    if (iQuizType == 1) {
+        edRegion->hide();
+        cobRegion->show();
+        cobRegion->clear();
+    }
+}
+
+void TfMontara::mOptionsFeetClick(QObject*) {
+    const bool feet = !mOptionsFeet->Checked();
+    mOptionsFeet->SetChecked(feet);
+    sUnit = feet ? "ft" : "m";
+    laUElevation->setText(QStr(sUnit));
+    if (iQuizType == 0) {
+        FillElevations(sList, sUnit, aContinents, aWorldLimits, *cobElevation);
+    }
+}
+
+void TfMontara::mHelpHelpClick(QObject*) {
+    if (fHelp->isVisible()) {
+        fHelp->close();
+    } else {
+        fHelp->show();
+    }
+}
+
+void TfMontara::mHelpAboutClick(QObject*) {
+    Dialogs().MessageBox("About \"Altiquest\"",
+                         "Geography quiz:\r\nMountains of the world.\r\n\r\nAltiquest version " +
+                             std::string(ALTIQUEST_VERSION) + ", 2026.",
+                         TMsgKind::Information);
+}

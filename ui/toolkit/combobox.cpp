@@ -1,0 +1,22 @@
+#include "ui/toolkit/combobox.h"
+
+#include <QComboBox>
+#include <stdexcept>
+
+#include "ui/toolkit/qtext.h"
+
+void SetItemIndex(QComboBox& combo, int index) {
+    if (index >= 0 && index < combo.count()) {
+        combo.setCurrentIndex(index);
+    }
+}
+
+std::string SelectedText(const QComboBox& combo) {
+    const int index = combo.currentIndex();
+    if (index < 0 || index >= combo.count()) {
+        const QString name =
+            combo.accessibleName().isEmpty() ? combo.objectName() : combo.accessibleName();
+        throw std::runtime_error("No item is selected in the list \"" + StdStr(name) + "\".");
+    }
+    return StdStr(combo.itemText(index));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+enum class TMsgKind { Information, Warning };
+
+// Every modal dialog of the program goes through one replaceable service, so that tests can
+// answer them without a screen.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+    // A modal message box with one OK button.
+    virtual void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind) = 0;
+    // A modal input box; the typed text after OK, no value after Cancel.
+    virtual std::optional<std::string> InputBox(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& defaultText) = 0;
+    // Reports an error that ended a handler; true when the user goes on, false to end the
+    // program.
+    virtual bool ErrorBox(const std::string& text) = 0;
+};
+
+// The service in use: Qt's own dialogs unless a test installed another one.
+TDialogs& Dialogs();
+
+// Installs a service and returns the one it replaces (nullptr gives back Qt's dialogs).
+std::unique_ptr<TDialogs> SetDialogs(std::unique_ptr<TDialogs> dialogs);
+
+// Dialogs are owned by the active window; set once the main window exists.
+void SetDialogParent(QWidget* parent);
