@@ -6,6 +6,7 @@
 
 #include "mountaindata/utf8text.h"
 #include "quiz/random.h"
+#include "ui/toolkit/checkbox.h"
 #include "ui/toolkit/qtext.h"
 
 namespace {
@@ -60,7 +61,7 @@ void FillCountries(const std::string& continentCode, const std::vector<std::stri
     std::sort(captions.begin(), captions.end());  // byte order, as UTF-8 sorts
     captions.resize(cbCountries.size());
     for (size_t n = 0; n < cbCountries.size(); ++n) {
-        cbCountries[n]->setText(QStr(captions[n]));
+        SetCaption(*cbCountries[n], QStr(captions[n]));
     }
 }
 

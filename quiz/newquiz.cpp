@@ -10,6 +10,7 @@
 #include "quiz/elevations.h"
 #include "quiz/quizkinds.h"
 #include "quiz/regions.h"
+#include "ui/toolkit/checkbox.h"
 #include "ui/toolkit/combobox.h"
 #include "ui/toolkit/editcolor.h"
 #include "ui/toolkit/menuitem.h"
@@ -82,7 +83,7 @@ void ShowAnswerControls(int kind, const std::array<QLabel*, 3>& laQuizLabels,
     for (size_t n = 0; n < cbCountries.size(); ++n) {
         cbCountries[n]->setVisible(countries);
         if (countries) {
-            cbCountries[n]->setText(QStringLiteral("Country %1").arg(n + 1));
+            SetCaption(*cbCountries[n], QStringLiteral("Country %1").arg(n + 1));
         }
     }
 }

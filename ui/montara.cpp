@@ -258,6 +258,7 @@ void TfMontara::CreateMenu() {
             QMenu* menu = parentMenu ? parentMenu->addMenu(QString::fromUtf8(entry.caption))
                                      : bar->addMenu(QString::fromUtf8(entry.caption));
             menu->setObjectName(QString::fromLatin1(entry.name));
+            menu->setFont(font());  // a popup is a window of its own and inherits no font
             menus[entry.name] = menu;
             action = menu->menuAction();
         } else if (std::string(entry.caption) == "-") {
