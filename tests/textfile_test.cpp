@@ -72,39 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"utf8_kept", "Gro\xC3\x9Fglockner\r\n", {"Gro\xC3\x9Fglockner"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(ReadTextLinesErrorTest, MissingFileNamesThePath) {
+// A missing file, a missing folder on the way, or a folder where the file should be.
+TEST(ReadTextLinesErrorTest, FileThatCannotBeFoundNamesThePath) {
     TempFolder folder;
-    const std::string path = folder.File("absent.txt");
-    try {
-        ReadTextLines(path);
-        FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
-        EXPECT_EQ(e.FileName(), path);
-    }
-}
-
-TEST(ReadTextLinesErrorTest, MissingFolderIsFileNotFound) {
-    TempFolder folder;
-    const std::string path = folder.File("no_such_folder/file.txt");
-    try {
-        ReadTextLines(path);
-        FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
-        EXPECT_EQ(e.FileName(), path);
-    }
-}
-
-TEST(ReadTextLinesErrorTest, FolderInPlaceOfFileIsFileNotFound) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder.Path() / "file.txt");
-    try {
-        ReadTextLines(folder.File("file.txt"));
-        FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
-        EXPECT_EQ(e.FileName(), folder.File("file.txt"));
+    std::filesystem::create_directory(folder.Path() / "folder.txt");
+    for (const char* name : {"absent.txt", "no_such_folder/file.txt", "folder.txt"}) {
+        const std::string path = folder.File(name);
+        try {
+            ReadTextLines(path);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const EInOutError& e) {
+            EXPECT_STREQ(e.what(), "File not found") << name;
+            EXPECT_EQ(e.FileName(), path);
+        }
     }
 }
 
