@@ -37,10 +37,16 @@ std::string Caption(const QCheckBox* box) {
 void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
                    const TAllContinentData& aContinents, const TCountryBoxes& cbCountries) {
     const auto [sources, outcomes] = CandidateSources(continentCode, countries, aContinents);
-    // Without enough different names the redraws below would never end.
+    // Without enough different names the redraws below would never end. An empty name (a
+    // mountain without countries, a blank line in a country file) would show as a box without a
+    // country, so it is no candidate.
     std::set<std::string> pool;
     for (const auto* source : sources) {
-        pool.insert(source->begin(), source->end());
+        for (const std::string& name : *source) {
+            if (!Utf8Trim(name).empty()) {
+                pool.insert(name);
+            }
+        }
     }
     const size_t shown = std::min(pool.size(), cbCountries.size());
 
@@ -52,6 +58,9 @@ void FillCountries(const std::string& continentCode, const std::vector<std::stri
             continue;
         }
         const std::string candidate = source[Random(static_cast<int>(source.size()))];
+        if (Utf8Trim(candidate).empty()) {
+            continue;
+        }
         const bool taken = std::any_of(captions.begin(), captions.end(),
                                        [&](const auto& c) { return Utf8Trim(c) == candidate; });
         if (!taken) {
@@ -70,8 +79,9 @@ std::string CountriesAnswer(const TCountryBoxes& cbCountries,
     std::string pattern;
     for (const QCheckBox* box : cbCountries) {
         // A box left empty shows no country, so it is never a right one.
-        const bool right = !box->text().isEmpty() && std::find(countries.begin(), countries.end(),
-                                                               Caption(box)) != countries.end();
+        const std::string caption = Caption(box);
+        const bool right = !caption.empty() && std::find(countries.begin(), countries.end(),
+                                                         caption) != countries.end();
         pattern += right ? '1' : '0';
     }
     return pattern;
