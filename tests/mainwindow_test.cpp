@@ -15,47 +15,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "fake_dialogs.h"
-#include "montara_probe.h"
 #include "temp_folder.h"
 #include "ui/help.h"
 #include "ui/montara.h"
-#include "ui/toolkit/forms.h"
 #include "ui/toolkit/menuitem.h"
+#include "window_fixture.h"
 
 namespace {
-
-using Probe = TfMontaraProbe;
-
-// Creates the main and help windows as the program does, from the current folder's data.
-class MainWindowTest : public ::testing::Test {
-protected:
-    void CreateWindows() {
-        CreateForm(fMontara);
-        window.reset(fMontara);
-        help.reset(fHelp = new TfHelp());
-    }
-    void TearDown() override {
-        help.reset();
-        window.reset();
-        fMontara = nullptr;
-        fHelp = nullptr;
-    }
-    QWidget* Control(const char* name) const {
-        auto* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QAction* MenuAction(const char* name) const {
-        auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
-        EXPECT_NE(action, nullptr) << name;
-        return action;
-    }
-
-    InstalledFakeDialogs dialogs;
-    std::unique_ptr<TfMontara> window;
-    std::unique_ptr<TfHelp> help;
-};
 
 TEST_F(MainWindowTest, StartsAt285PixelsWithTheAnswerControlsInOneRow) {
     CreateWindows();

@@ -11,8 +11,10 @@ struct TfMontaraProbe {
     static int32_t Correct(const TfMontara& w) { return w.iCorrect; }
     static const std::string& List(const TfMontara& w) { return w.sList; }
     static const std::string& Unit(const TfMontara& w) { return w.sUnit; }
+    static const std::string& Answer(const TfMontara& w) { return w.sAnswer; }
     static const TMountains& Mountains(const TfMontara& w) { return w.aMountains; }
     static const TMountains& QuizMountains(const TfMontara& w) { return w.aQuizMountains; }
+    static const std::vector<bool>& Done(const TfMontara& w) { return w.aDone; }
     static const TAllContinentData& Continents(const TfMontara& w) { return w.aContinents; }
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
 };

@@ -133,11 +133,14 @@ TEST(Guard, HandlerWithoutErrorReportsNothing) {
     EXPECT_TRUE(dialogs->errors.empty());
 }
 
-// Ending the program is for good, so this runs in a process of its own (ctest runs each test
-// apart).
+// Ending the program is for good, so it happens in a child process of its own.
 TEST(Guard, UserMayEndTheProgramFromTheReport) {
-    InstalledFakeDialogs dialogs;
-    dialogs->goOnAfterError = false;
-    Guarded([] { throw std::runtime_error("boom"); });
-    EXPECT_TRUE(ProgramEnded());
+    EXPECT_EXIT(
+        {
+            InstalledFakeDialogs dialogs;
+            dialogs->goOnAfterError = false;
+            Guarded([] { throw std::runtime_error("boom"); });
+            std::exit(ProgramEnded() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

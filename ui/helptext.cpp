@@ -2,7 +2,7 @@
 
 // Headings are underlined with "=" (sections) or "-" (subsections) of their own length.
 const char* const HelpText = R"("Altiquest" application help.
-==============================
+=============================
 
 "Altiquest" is a quiz about the highest mountains of the world. There are four kinds of questions:
   - Mountain elevation: choose the elevation interval of the mountain from a list.
@@ -29,9 +29,9 @@ Menu "Options".
 Number of questions.
 --------------------
 The minimum is 10. A number above the mountains available in the chosen list is lowered to that
-number (for example to @EU_COUNT@ for the European mountains). The range/region data are incomplete, so the
-range/region quiz may offer fewer questions. The setting takes effect when a quiz is next chosen
-in the "Quiz" menu.
+number (for example to 35 for the European mountains). The range/region data are incomplete, so
+the range/region quiz may offer fewer questions. The setting takes effect when a quiz is next
+chosen in the "Quiz" menu.
 
 Mountains list.
 ---------------

@@ -177,6 +177,8 @@ void TfMontara::CreateControls() {
             [this] { Guarded([this] { btQuestionClick(btQuestion); }); });
     connect(btCancel, &QPushButton::clicked, this,
             [this] { Guarded([this] { btCancelClick(btCancel); }); });
+    // A typed range is sent with Enter, as the main button would send it.
+    connect(edRegion, &QLineEdit::returnPressed, btQuestion, &QPushButton::click);
 
     QWidget* tabOrder[] = {edRegion,   cobElevation, cobContinent, cobRegion,
                            btQuestion, sgEval,       cbCountry1,   cbCountry2,

@@ -150,8 +150,10 @@ void TfMontara::mHelpHelpClick(QObject*) {
 }
 
 void TfMontara::mHelpAboutClick(QObject*) {
-    Dialogs().MessageBox("About \"Altiquest\"",
-                         "Geography quiz:\r\nMountains of the world.\r\n\r\nAltiquest version " +
-                             std::string(ALTIQUEST_VERSION) + ", 2026.",
-                         TMsgKind::Information);
+    const std::string version =
+        "Altiquest " ALTIQUEST_VERSION ", written by the Altiquest developers, December 2026.";
+    Dialogs().MessageBox(
+        "About \"Altiquest\"",
+        std::string("Geography quiz:\r\n") + "Mountains of the world.\r\n\r\n" + version,
+        TMsgKind::Information);
 }

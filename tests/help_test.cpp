@@ -1,0 +1,116 @@
+// The help window and the About message.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace {
+
+class HelpTest : public MainWindowTest {};
+
+TEST_F(HelpTest, HelpItemShowsAndHidesTheHelpWindowWhichLeavesTheMainWindowUsable) {
+    CreateWindows();
+    window->show();
+    ASSERT_FALSE(help->isVisible());
+    Choose(window->mHelpHelp);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Press();
+    EXPECT_EQ(window->btQuestion->text(), "Answer") << "the quiz goes on beside the help";
+
+    Choose(window->mHelpHelp);
+    EXPECT_FALSE(help->isVisible());
+    Choose(window->mHelpHelp);
+    EXPECT_TRUE(help->isVisible());
+    help->btClose->click();
+    EXPECT_FALSE(help->isVisible());
+    Choose(window->mHelpHelp);
+    EXPECT_TRUE(help->isVisible());
+    help->close();  // the title bar's close button
+    EXPECT_FALSE(help->isVisible());
+    Choose(window->mHelpHelp);
+    EXPECT_TRUE(help->isVisible()) << "closing only hid it";
+    EXPECT_EQ(fHelp, help.get());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(HelpTest, AboutShowsTheProgramInThreeParts) {
+    CreateWindows();
+    Choose(window->mHelpAbout);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const FakeDialogs::Shown& about = dialogs->messages[0];
+    EXPECT_EQ(about.caption, "About \"Altiquest\"");
+    EXPECT_EQ(about.kind, TMsgKind::Information);
+    const std::string head = "Geography quiz:\r\nMountains of the world.\r\n\r\n";
+    ASSERT_EQ(about.text.compare(0, head.size(), head), 0) << about.text;
+    const std::string version = about.text.substr(head.size());
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(version.find_first_of("\r\n"), std::string::npos) << "one version line";
+}
+
+// Headings are underlined with "=" (sections, then an empty line) or "-" (subsections) as
+// long as the heading.
+TEST_F(HelpTest, HelpTextHasItsSectionsInOrderWithFittingUnderlines) {
+    CreateWindows();
+    EXPECT_TRUE(help->Memo1->isReadOnly());
+    const QStringList lines = help->Memo1->toPlainText().split('\n');
+    std::vector<std::pair<std::string, char>> headings;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString& under = lines[i + 1];
+        for (const QChar mark : {QChar('='), QChar('-')}) {
+            if (!under.isEmpty() && under.count(mark) == under.size()) {
+                headings.emplace_back(lines[i].toStdString(), mark.toLatin1());
+                EXPECT_EQ(under.size(), lines[i].size()) << lines[i].toStdString();
+                if (mark == '=') {
+                    EXPECT_TRUE(i + 2 < lines.size() && lines[i + 2].isEmpty())
+                        << "an empty line after " << lines[i].toStdString();
+                }
+            }
+        }
+    }
+    const std::vector<std::pair<std::string, char>> expected = {
+        {"\"Altiquest\" application help.", '='},
+        {"Menu \"Quiz\".", '='},
+        {"Menu \"Options\".", '='},
+        {"Number of questions.", '-'},
+        {"Mountains list.", '-'},
+        {"Region entry.", '-'},
+        {"Mountain elevation in feet.", '-'},
+        {"Menu \"Help\".", '='},
+        {"Help.", '-'},
+        {"About.", '-'},
+        {"The \"Altiquest\" data.", '='},
+        {"\"Senseless\" quiz selections.", '='},
+    };
+    EXPECT_EQ(headings, expected);
+    for (const char* list : {" - Africa: ", " - Asia I: ", " - Asia II: ", " - Australia: ",
+                             " - Europe: ", " - North America: ", " - South America: "}) {
+        EXPECT_TRUE(
+            lines.filter(QRegularExpression("^" + QRegularExpression::escape(list))).size() == 1)
+            << list;
+    }
+}
+
+// The text is fixed, so its example must be kept in step with the shipped data.
+TEST_F(HelpTest, HelpTextExampleMatchesTheEuropeanListOfTheData) {
+    CreateWindows();
+    ASSERT_EQ(Probe::List(*window), "EU");
+    const QString text = help->Memo1->toPlainText().simplified();
+    EXPECT_FALSE(text.contains('@')) << "a placeholder was left in the text";
+    const QRegularExpressionMatch example =
+        QRegularExpression("for example to (\\d+) for the European mountains").match(text);
+    ASSERT_TRUE(example.hasMatch());
+    EXPECT_EQ(example.captured(1).toInt(), static_cast<int>(Probe::QuizMountains(*window).size()));
+    // The selection list offers the ranges of the mountain's continent, however many.
+    EXPECT_TRUE(text.contains("ranges and regions of the mountain's continent"));
+    EXPECT_FALSE(text.contains("10 entries"));
+}
+
+}  // namespace

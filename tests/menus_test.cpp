@@ -1,0 +1,263 @@
+// The "Quiz" and "Options" menu handlers and the options they hold.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quiz/elevations.h"
+#include "quiz/random.h"
+#include "window_fixture.h"
+
+namespace {
+
+using TItem = TMenuItem* TfMontara::*;
+
+const TItem ListItems[] = {&TfMontara::mOptionsListAF,  &TfMontara::moptionsListAS,
+                           &TfMontara::moptionsListAS2, &TfMontara::moptionsListAU,
+                           &TfMontara::moptionsListEU,  &TfMontara::mOptionsListNA,
+                           &TfMontara::mOptionsListSA,  &TfMontara::mOptionsListAll};
+const char* const ListCodes[] = {"AF", "A1", "A2", "AU", "EU", "NA", "SA", "--"};
+
+class MenusTest : public MainWindowTest {
+protected:
+    // The list items that carry a check mark, in menu and in the drawn menu.
+    std::vector<std::string> CheckedLists() const {
+        std::vector<std::string> codes;
+        for (size_t i = 0; i < std::size(ListItems); ++i) {
+            const TMenuItem* item = window.get()->*ListItems[i];
+            EXPECT_EQ(item->Checked(), item->Action()->isChecked()) << ListCodes[i];
+            if (item->Checked()) {
+                codes.push_back(ListCodes[i]);
+            }
+        }
+        return codes;
+    }
+    QStringList Items(const QComboBox& combo) const {
+        QStringList items;
+        for (int i = 0; i < combo.count(); ++i) {
+            items << combo.itemText(i);
+        }
+        return items;
+    }
+};
+
+TEST_F(MenusTest, ListItemChecksItselfAloneAndSetsUpTheCurrentKind) {
+    CreateWindowsOver(SmallWorld());
+    Choose(window->mQuizCountries);
+    for (int round = 0; round < 2; ++round) {  // the second time each item is already checked
+        for (size_t i = 0; i < std::size(ListItems); ++i) {
+            Choose(window.get()->*ListItems[i]);
+            EXPECT_EQ(CheckedLists(), std::vector<std::string>{ListCodes[i]});
+            EXPECT_EQ(Probe::List(*window), ListCodes[i]);
+            EXPECT_EQ(Probe::QuizType(*window), 3);
+            EXPECT_TRUE(window->stTitle->text().endsWith(" - Mountain countries."));
+            for (const TMountain& m : Probe::QuizMountains(*window)) {
+                if (i + 1 < std::size(ListItems)) {
+                    EXPECT_EQ(m.Continent, ListCodes[i]) << m.Name;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Probe::QuizMountains(*window).size(), 50u) << "the whole small world";
+}
+
+TEST_F(MenusTest, ContinentQuizRunsOverTheWorldAndLocksTheList) {
+    CreateWindowsOver(SmallWorld());
+    const TItem otherKinds[] = {&TfMontara::mQuizElevation, &TfMontara::mQuizRegion,
+                                &TfMontara::mQuizCountries};
+    for (const TItem other : otherKinds) {
+        Choose(window->mQuizElevation);
+        Choose(window->mOptionsListAF);
+        Choose(window->mQuizContinent);
+        EXPECT_EQ(Probe::QuizType(*window), 2);
+        EXPECT_EQ(Probe::List(*window), "--");
+        EXPECT_EQ(CheckedLists(), std::vector<std::string>{"--"});
+        EXPECT_EQ(Probe::QuizMountains(*window).size(), 50u);
+        EXPECT_EQ(window->stTitle->text(), "Geography quiz: World Mountains - Mountain continent.");
+        EXPECT_FALSE(window->mOptionsList->Enabled());
+        EXPECT_FALSE(window->mOptionsList->Action()->isEnabled());
+        EXPECT_TRUE(window->mOptions->Enabled()) << "the other options stay at hand";
+
+        Choose(window.get()->*other);
+        EXPECT_TRUE(window->mOptionsList->Enabled());
+        EXPECT_TRUE(window->mOptionsList->Action()->isEnabled());
+        EXPECT_EQ(Probe::List(*window), "--") << "the world list stays";
+        EXPECT_EQ(CheckedLists(), std::vector<std::string>{"--"});
+        EXPECT_TRUE(window->stTitle->text().startsWith("Geography quiz: World Mountains - "));
+    }
+}
+
+TEST_F(MenusTest, RegionEntrySwitchesTheControlsOnlyInARegionQuiz) {
+    CreateWindowsOver(SmallWorld());
+    Choose(window->mQuizRegion);
+    ASSERT_EQ(window->cobRegion->count(), 5);
+    SetQuestions("30");  // a new setup would show it in iQuestions
+    auto marks = [this] {
+        return std::make_pair(window->mOptionsRegionManual->Action()->isChecked(),
+                              window->mOptionsRegionSelection->Action()->isChecked());
+    };
+
+    window->edRegion->setText("kept while hidden");
+    Choose(window->mOptionsRegionManual);
+    EXPECT_EQ(marks(), std::make_pair(true, false));
+    EXPECT_FALSE(window->edRegion->isHidden());
+    EXPECT_TRUE(window->edRegion->text().isEmpty());
+    EXPECT_TRUE(window->cobRegion->isHidden());
+    EXPECT_FALSE(window->laRegion->isHidden());
+
+    Choose(window->mOptionsRegionSelection);
+    EXPECT_EQ(marks(), std::make_pair(false, true));
+    EXPECT_TRUE(window->edRegion->isHidden());
+    EXPECT_FALSE(window->cobRegion->isHidden());
+    EXPECT_EQ(window->cobRegion->count(), 0) << "emptied until the next setup";
+    EXPECT_EQ(Probe::Questions(*window), 20) << "no new quiz";
+
+    // In another kind only the marks change; the next region quiz uses them.
+    Choose(window->mQuizElevation);
+    Choose(window->mOptionsRegionManual);
+    EXPECT_EQ(marks(), std::make_pair(true, false));
+    EXPECT_TRUE(window->edRegion->isHidden());
+    EXPECT_TRUE(window->cobRegion->isHidden());
+    EXPECT_FALSE(window->cobElevation->isHidden());
+    Choose(window->mQuizRegion);
+    EXPECT_FALSE(window->edRegion->isHidden());
+    EXPECT_TRUE(window->cobRegion->isHidden());
+    Choose(window->mQuizElevation);
+    Choose(window->mOptionsRegionSelection);
+    EXPECT_TRUE(window->cobRegion->isHidden());
+    EXPECT_EQ(Items(*window->cobElevation).size(), 10);
+    Choose(window->mQuizRegion);
+    EXPECT_EQ(Items(*window->cobRegion),
+              QStringList({"Alps", "Pyrenees", "Caucasus", "Sierra Nevada", "Pirin"}));
+}
+
+TEST_F(MenusTest, FeetSwitchRefillsTheIntervalsOnlyInAnElevationQuiz) {
+    CreateWindowsOver(SmallWorld());
+    const TAllContinentData& continents = Probe::Continents(*window);
+    auto intervals = [&](const std::string& unit) {
+        QComboBox expected;
+        FillElevations("EU", unit, continents, Probe::WorldLimits(*window), expected);
+        return Items(expected);
+    };
+    ASSERT_NE(intervals("m"), intervals("ft"));
+    EXPECT_EQ(Items(*window->cobElevation), intervals("m"));
+
+    window->cobElevation->setCurrentIndex(6);
+    Choose(window->mOptionsFeet);
+    EXPECT_TRUE(window->mOptionsFeet->Action()->isChecked());
+    EXPECT_EQ(Probe::Unit(*window), "ft");
+    EXPECT_EQ(window->laUElevation->text(), "ft");
+    EXPECT_EQ(Items(*window->cobElevation), intervals("ft"));
+    EXPECT_EQ(window->cobElevation->currentIndex(), 0);
+    Choose(window->mOptionsFeet);
+    EXPECT_FALSE(window->mOptionsFeet->Action()->isChecked());
+    EXPECT_EQ(Probe::Unit(*window), "m");
+    EXPECT_EQ(window->laUElevation->text(), "m");
+    EXPECT_EQ(Items(*window->cobElevation), intervals("m"));
+
+    Choose(window->mQuizRegion);
+    Choose(window->mOptionsFeet);
+    EXPECT_TRUE(window->mOptionsFeet->Action()->isChecked());
+    EXPECT_EQ(Probe::Unit(*window), "ft");
+    EXPECT_EQ(window->laUElevation->text(), "ft");
+    EXPECT_EQ(Items(*window->cobElevation), intervals("m")) << "not refilled in a region quiz";
+    EXPECT_TRUE(window->laUElevation->isHidden());
+    Choose(window->mQuizElevation);
+    EXPECT_EQ(Items(*window->cobElevation), intervals("ft"));
+    EXPECT_EQ(window->laUElevation->text(), "ft");
+}
+
+// "Euro Peak 07" has 3000 m but 16000 ft in its feet field: in feet the answer is the
+// interval of the feet field, not of the metres converted.
+TEST_F(MenusTest, ElevationAnswerFollowsTheFeetMark) {
+    CreateWindowsOver(SmallWorld());
+    const TLimits& limits = Probe::Continents(*window)[4].Limits;
+    ASSERT_NE(ElevationClass(limits, "ft", 16000), ElevationClass(limits, "ft", 9843));
+    for (const bool feet : {true, false}) {
+        if (window->mOptionsFeet->Checked() != feet) {
+            Choose(window->mOptionsFeet);
+        }
+        SetQuestions("12");
+        Choose(window->mQuizElevation);
+        Randomize(feet ? 11 : 12);
+        for (int q = 0; q < 12; ++q) {
+            Press();
+            const TMountain* m = Drawn();
+            ASSERT_NE(m, nullptr);
+            const std::string right = feet ? ElevationClass(limits, "ft", m->ElevationFt)
+                                           : ElevationClass(limits, "m", m->Elevation);
+            const int index = window->cobElevation->findText(QString::fromStdString(right));
+            ASSERT_GE(index, 0) << right;
+            window->cobElevation->setCurrentIndex(index);
+            Press();
+            EXPECT_EQ(window->edEval->text(), "This is correct!") << m->Name << " " << right;
+        }
+        EXPECT_EQ(Probe::Correct(*window), 12);
+    }
+}
+
+struct TQuestionsCase {
+    std::optional<std::string> typed;  // nullopt: Cancel
+    int expected;                      // the setting afterwards, the start value being 20
+    std::string error;                 // the error report, empty for none
+};
+
+TEST_F(MenusTest, NumberOfQuestionsIsAtLeastTenAndBadTextChangesNothing) {
+    CreateWindowsOver(SmallWorld());
+    const TQuestionsCase cases[] = {
+        {std::nullopt, 20, ""},
+        {"", 20, ""},
+        {"35", 35, ""},
+        {"10", 10, ""},
+        {"9", 10, ""},
+        {"5", 10, ""},
+        {"0", 10, ""},
+        {"-3", 10, ""},
+        {"+12", 12, ""},
+        {"  40", 40, ""},
+        {"abc", 20, "\"abc\" is an invalid integer"},
+        {"40 ", 20, "\"40 \" is an invalid integer"},
+        {"2147483648", 20, "\"2147483648\" is an invalid integer"},
+    };
+    for (const TQuestionsCase& c : cases) {
+        const std::string label = c.typed ? "\"" + *c.typed + "\"" : "Cancel";
+        SetQuestions("20");
+        dialogs->errors.clear();
+        dialogs->prompts.clear();
+        dialogs->inputAnswers.push_back(c.typed);
+        Choose(window->mOptionsQuestions);
+        EXPECT_EQ(dialogs->prompts,
+                  std::vector<std::string>{"Geography quiz|Number of questions|20"})
+            << label;
+        EXPECT_EQ(Probe::QuestionsSet(*window), c.expected) << label;
+        if (c.error.empty()) {
+            EXPECT_TRUE(dialogs->errors.empty()) << label;
+        } else {
+            EXPECT_EQ(dialogs->errors, std::vector<std::string>{c.error}) << label;
+        }
+        EXPECT_EQ(Probe::Questions(*window), 20) << "no new quiz; " << label;
+    }
+}
+
+// The default text is the number of the current quiz, which "Start" may have lowered.
+TEST_F(MenusTest, NumberOfQuestionsOffersTheLoweredNumberAndTakesEffectAtTheNextSetup) {
+    CreateWindowsOver(SmallWorld());
+    Choose(window->mOptionsListNA);
+    Press();
+    ASSERT_EQ(Probe::Questions(*window), 7);
+    window->btCancel->click();
+    dialogs->inputAnswers.push_back(std::nullopt);
+    Choose(window->mOptionsQuestions);
+    EXPECT_EQ(dialogs->prompts.back(), "Geography quiz|Number of questions|7");
+    EXPECT_EQ(Probe::QuestionsSet(*window), 20);
+
+    SetQuestions("15");
+    EXPECT_EQ(Probe::Questions(*window), 7);
+    Choose(window->moptionsListEU);
+    EXPECT_EQ(Probe::Questions(*window), 15);
+}
+
+}  // namespace
