@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int CountriesKind = 3;
-constexpr int RegionKind = 1;
-constexpr int ElevationKind = 0;
-
 std::string ListTitle(const std::string& listCode) {
     if (listCode == "--") {
         return "World Mountains";

@@ -11,6 +11,7 @@
 #include "quiz/accents.h"
 #include "quiz/countries.h"
 #include "quiz/elevations.h"
+#include "quiz/quizkinds.h"
 #include "quiz/random.h"
 #include "quiz/regions.h"
 #include "quiz/scoring.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-enum TQuizKind { ElevationKind = 0, RegionKind = 1, ContinentKind = 2, CountriesKind = 3 };
 const std::string QuizCaption = "Geography quiz";
 
 }  // namespace

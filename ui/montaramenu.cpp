@@ -8,6 +8,7 @@
 #include "mountaindata/conversion.h"
 #include "quiz/elevations.h"
 #include "quiz/newquiz.h"
+#include "quiz/quizkinds.h"
 #include "ui/help.h"
 #include "ui/montara.h"
 #include "ui/toolkit/dialogs.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int ContinentKind = 2;
 constexpr int MinimumQuestions = 10;
 
 }  // namespace
@@ -60,16 +60,16 @@ void TfMontara::ChooseList(TMenuItem* item, const std::string& code) {
 }
 
 void TfMontara::mQuizElevationClick(QObject*) {
-    ChooseQuizKind(0);
+    ChooseQuizKind(ElevationKind);
 }
 void TfMontara::mQuizRegionClick(QObject*) {
-    ChooseQuizKind(1);
+    ChooseQuizKind(RegionKind);
 }
 void TfMontara::mQuizContinentClick(QObject*) {
-    ChooseQuizKind(2);
+    ChooseQuizKind(ContinentKind);
 }
 void TfMontara::mQuizCountriesClick(QObject*) {
-    ChooseQuizKind(3);
+    ChooseQuizKind(CountriesKind);
 }
 
 void TfMontara::mQuizExitClick(QObject*) {
@@ -114,7 +114,7 @@ void TfMontara::mOptionsQuestionsClick(QObject*) {
 void TfMontara::mOptionsRegionManualClick(QObject*) {
     mOptionsRegionManual->SetChecked(true);
     mOptionsRegionSelection->SetChecked(false);
-    if (iQuizType == 1) {
+    if (iQuizType == RegionKind) {
         edRegion->show();
         edRegion->clear();
         cobRegion->hide();
@@ -124,7 +124,7 @@ void TfMontara::mOptionsRegionManualClick(QObject*) {
 void TfMontara::mOptionsRegionSelectionClick(QObject*) {
     mOptionsRegionManual->SetChecked(false);
     mOptionsRegionSelection->SetChecked(true);
-    if (iQuizType == 1) {
+    if (iQuizType == RegionKind) {
         edRegion->hide();
         cobRegion->show();
         cobRegion->clear();
@@ -136,7 +136,7 @@ void TfMontara::mOptionsFeetClick(QObject*) {
     mOptionsFeet->SetChecked(feet);
     sUnit = feet ? "ft" : "m";
     laUElevation->setText(QStr(sUnit));
-    if (iQuizType == 0) {
+    if (iQuizType == ElevationKind) {
         FillElevations(sList, sUnit, aContinents, aWorldLimits, *cobElevation);
     }
 }
