@@ -37,13 +37,13 @@ std::string IntervalText(const TLimits& limits, double factor, int k) {
     return "between " + NumberText(limit(k) + 1) + " and " + NumberText(limit(k + 1));
 }
 
-const TLimits& LimitsOf(const std::string& listCode, const TAllContinentData& aContinents,
-                        const TLimits& aWorldLimits) {
+}  // namespace
+
+const TLimits& ListLimits(const std::string& listCode, const TAllContinentData& aContinents,
+                          const TLimits& aWorldLimits) {
     const int row = ContinentIndex(listCode);
     return row < 0 ? aWorldLimits : aContinents[row].Limits;
 }
-
-}  // namespace
 
 std::string NumberText(double value) {
     const long long rounded = static_cast<long long>(std::floor(value + 0.5));
@@ -62,7 +62,7 @@ std::string NumberText(double value) {
 void FillElevations(const std::string& listCode, const std::string& unit,
                     const TAllContinentData& aContinents, const TLimits& aWorldLimits,
                     QComboBox& cobElevation) {
-    const TLimits& limits = LimitsOf(listCode, aContinents, aWorldLimits);
+    const TLimits& limits = ListLimits(listCode, aContinents, aWorldLimits);
     const double factor = UnitFactor(unit);
     cobElevation.clear();
     for (int k = 0; k < LimitCount; ++k) {

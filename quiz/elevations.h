@@ -16,6 +16,10 @@ void FillElevations(const std::string& listCode, const std::string& unit,
 // Written exactly as FillElevations writes its items, so the two compare equal.
 std::string ElevationClass(TLimits limits, const std::string& unit, int elevation);
 
+// The limits of a mountain list: its own, or the world's for "--" and any unknown code.
+const TLimits& ListLimits(const std::string& listCode, const TAllContinentData& aContinents,
+                          const TLimits& aWorldLimits);
+
 // A number of an interval text: rounded half up and grouped in threes with the regional
 // thousands separator ("8,000"); not grouped where the region has no separator.
 std::string NumberText(double value);

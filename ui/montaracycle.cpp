@@ -108,8 +108,7 @@ void TfMontara::QuestionSteps() {
 std::string TfMontara::CorrectAnswer(const TMountain& mountain) const {
     switch (iQuizType) {
         case ElevationKind: {
-            const int row = ContinentIndex(sList);
-            const TLimits& limits = row < 0 ? aWorldLimits : aContinents[row].Limits;
+            const TLimits& limits = ListLimits(sList, aContinents, aWorldLimits);
             return mOptionsFeet->Checked() ? ElevationClass(limits, "ft", mountain.ElevationFt)
                                            : ElevationClass(limits, "m", mountain.Elevation);
         }
