@@ -75,8 +75,10 @@ void TfMontara::StartSteps() {
 }
 
 void TfMontara::QuestionSteps() {
-    // The second test keeps the draw below from looping when no mountain is left to ask.
-    if (iQuestion >= iQuestions || std::find(aDone.begin(), aDone.end(), false) == aDone.end()) {
+    // The flags belong to the quiz list of the last "Start"; with no unasked mountain left the
+    // draw below would never end.
+    if (iQuestion >= iQuestions || aDone.size() != aQuizMountains.size() ||
+        std::find(aDone.begin(), aDone.end(), false) == aDone.end()) {
         return;
     }
     ++iQuestion;
