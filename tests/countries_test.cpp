@@ -55,6 +55,15 @@ protected:
         return continents_[ContinentIndex(code)].Countries;
     }
 
+    // The country list of the mountain's own list and, for Australia and North America, the
+    // further list their boxes draw from (Europe, Asia II).
+    void SetSources(const std::string& code, const TNames& continent, const TNames& further) {
+        CountriesOf(code) = continent;
+        if (code == "AU" || code == "NA") {
+            CountriesOf(code == "AU" ? "EU" : "A2") = further;
+        }
+    }
+
     std::vector<std::string> Captions() const {
         std::vector<std::string> captions;
         for (const QCheckBox& box : boxes_) {
@@ -230,10 +239,7 @@ TEST_F(CountriesTest, FiveNamesInAllAreShownOnceEachInByteOrder) {
          "00100"},
     };
     for (const ExactCase& c : cases) {
-        CountriesOf(c.code) = c.continent;
-        if (c.code == "AU" || c.code == "NA") {
-            CountriesOf(c.code == "AU" ? "EU" : "A2") = c.further;
-        }
+        SetSources(c.code, c.continent, c.further);
         const std::vector<std::string> expected(c.captions.begin(), c.captions.end());
         for (uint64_t seed = 0; seed < 50; ++seed) {
             ASSERT_EQ(Fill(c.code, c.own, seed), expected) << c.code << " seed " << seed;
@@ -280,10 +286,7 @@ TEST_F(CountriesTest, FewerThanFiveNamesLeaveTheLastBoxesEmpty) {
          "11110"},
     };
     for (const ShortCase& c : cases) {
-        CountriesOf(c.code) = c.continent;
-        if (c.code == "AU" || c.code == "NA") {
-            CountriesOf(c.code == "AU" ? "EU" : "A2") = c.further;
-        }
+        SetSources(c.code, c.continent, c.further);
         const std::vector<std::string> expected(c.captions.begin(), c.captions.end());
         for (uint64_t seed = 0; seed < 20; ++seed) {
             SetCaptions({" Old 1", " Old 2", " Old 3", " Old 4", " Old 5"});

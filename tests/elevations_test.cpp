@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combo_items.h"
 #include "mountaindata/continents.h"
 #include "quiz/elevations.h"
 
@@ -29,14 +30,6 @@ private:
     QLocale previous_;
 };
 
-std::vector<std::string> Items(const QComboBox& combo) {
-    std::vector<std::string> items;
-    for (int i = 0; i < combo.count(); ++i) {
-        items.push_back(combo.itemText(i).toStdString());
-    }
-    return items;
-}
-
 // Row r gets its own limits, (r+1)*1000 + 10*i, and the world 9000 + 10*i, so that the texts
 // tell which set was used.
 class ElevationsTest : public ::testing::Test {
@@ -55,7 +48,7 @@ protected:
 
     std::vector<std::string> Fill(const std::string& code, const std::string& unit) {
         FillElevations(code, unit, continents_, world_, combo_);
-        return Items(combo_);
+        return ItemStrings(combo_);
     }
 
     DefaultLocale english_;

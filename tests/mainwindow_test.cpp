@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "combo_items.h"
 #include "temp_folder.h"
 #include "ui/help.h"
 #include "ui/montara.h"
@@ -159,12 +160,9 @@ TEST_F(MainWindowTest, FieldsAndListsCarryTheirNamesForScreenReaders) {
 
 TEST_F(MainWindowTest, FixedControlsHoldTheirLayoutContents) {
     CreateWindows();
-    QStringList continents;
-    for (int i = 0; i < window->cobContinent->count(); ++i) {
-        continents << window->cobContinent->itemText(i);
-    }
-    EXPECT_EQ(continents, QStringList({"Africa", "Asia", "Australia", "Europe", "North America",
-                                       "South America"}));
+    EXPECT_EQ(
+        ItemTexts(*window->cobContinent),
+        QStringList({"Africa", "Asia", "Australia", "Europe", "North America", "South America"}));
     EXPECT_EQ(window->cobContinent->currentIndex(), 0);
     const char* titles[] = {"Questions", "Correct", "False", "Success"};
     ASSERT_EQ(window->sgEval->rowCount(), 4);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combo_items.h"
 #include "quiz/elevations.h"
 #include "quiz/random.h"
 #include "window_fixture.h"
@@ -34,13 +35,6 @@ protected:
             }
         }
         return codes;
-    }
-    QStringList Items(const QComboBox& combo) const {
-        QStringList items;
-        for (int i = 0; i < combo.count(); ++i) {
-            items << combo.itemText(i);
-        }
-        return items;
     }
 };
 
@@ -128,9 +122,9 @@ TEST_F(MenusTest, RegionEntrySwitchesTheControlsOnlyInARegionQuiz) {
     Choose(window->mQuizElevation);
     Choose(window->mOptionsRegionSelection);
     EXPECT_TRUE(window->cobRegion->isHidden());
-    EXPECT_EQ(Items(*window->cobElevation).size(), 10);
+    EXPECT_EQ(ItemTexts(*window->cobElevation).size(), 10);
     Choose(window->mQuizRegion);
-    EXPECT_EQ(Items(*window->cobRegion),
+    EXPECT_EQ(ItemTexts(*window->cobRegion),
               QStringList({"Alps", "Pyrenees", "Caucasus", "Sierra Nevada", "Pirin"}));
 }
 
@@ -140,33 +134,33 @@ TEST_F(MenusTest, FeetSwitchRefillsTheIntervalsOnlyInAnElevationQuiz) {
     auto intervals = [&](const std::string& unit) {
         QComboBox expected;
         FillElevations("EU", unit, continents, Probe::WorldLimits(*window), expected);
-        return Items(expected);
+        return ItemTexts(expected);
     };
     ASSERT_NE(intervals("m"), intervals("ft"));
-    EXPECT_EQ(Items(*window->cobElevation), intervals("m"));
+    EXPECT_EQ(ItemTexts(*window->cobElevation), intervals("m"));
 
     window->cobElevation->setCurrentIndex(6);
     Choose(window->mOptionsFeet);
     EXPECT_TRUE(window->mOptionsFeet->Action()->isChecked());
     EXPECT_EQ(Probe::Unit(*window), "ft");
     EXPECT_EQ(window->laUElevation->text(), "ft");
-    EXPECT_EQ(Items(*window->cobElevation), intervals("ft"));
+    EXPECT_EQ(ItemTexts(*window->cobElevation), intervals("ft"));
     EXPECT_EQ(window->cobElevation->currentIndex(), 0);
     Choose(window->mOptionsFeet);
     EXPECT_FALSE(window->mOptionsFeet->Action()->isChecked());
     EXPECT_EQ(Probe::Unit(*window), "m");
     EXPECT_EQ(window->laUElevation->text(), "m");
-    EXPECT_EQ(Items(*window->cobElevation), intervals("m"));
+    EXPECT_EQ(ItemTexts(*window->cobElevation), intervals("m"));
 
     Choose(window->mQuizRegion);
     Choose(window->mOptionsFeet);
     EXPECT_TRUE(window->mOptionsFeet->Action()->isChecked());
     EXPECT_EQ(Probe::Unit(*window), "ft");
     EXPECT_EQ(window->laUElevation->text(), "ft");
-    EXPECT_EQ(Items(*window->cobElevation), intervals("m")) << "not refilled in a region quiz";
+    EXPECT_EQ(ItemTexts(*window->cobElevation), intervals("m")) << "not refilled in a region quiz";
     EXPECT_TRUE(window->laUElevation->isHidden());
     Choose(window->mQuizElevation);
-    EXPECT_EQ(Items(*window->cobElevation), intervals("ft"));
+    EXPECT_EQ(ItemTexts(*window->cobElevation), intervals("ft"));
     EXPECT_EQ(window->laUElevation->text(), "ft");
 }
 

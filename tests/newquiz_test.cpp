@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "combo_items.h"
 #include "quiz/newquiz.h"
 #include "quiz/random.h"
 #include "window_fixture.h"
@@ -191,11 +192,8 @@ TEST_F(QuizSetupVisibility, EachSetupShowsOnlyItsOwnAnswerControls) {
 TEST_F(QuizSetupVisibility, RegionListHoldsTheRegionsOfTheListAndNoneForTheWorld) {
     CreateWindowsOver(SmallWorld());
     Prepare(RegionSelection);
-    QStringList items;
-    for (int i = 0; i < window->cobRegion->count(); ++i) {
-        items << window->cobRegion->itemText(i);
-    }
-    EXPECT_EQ(items, QStringList({"Alps", "Pyrenees", "Caucasus", "Sierra Nevada", "Pirin"}));
+    EXPECT_EQ(ItemTexts(*window->cobRegion),
+              QStringList({"Alps", "Pyrenees", "Caucasus", "Sierra Nevada", "Pirin"}));
     EXPECT_EQ(window->cobRegion->currentIndex(), 0);
     Choose(window->mOptionsListAll);
     EXPECT_EQ(window->cobRegion->count(), 0) << "the world's list is filled per question";

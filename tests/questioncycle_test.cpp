@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "combo_items.h"
 #include "mountaindata/utf8text.h"
 #include "quiz/elevations.h"
 #include "quiz/random.h"
@@ -51,13 +52,6 @@ protected:
         }
         return pattern;
     }
-    static QStringList Items(const QComboBox& combo) {
-        QStringList items;
-        for (int i = 0; i < combo.count(); ++i) {
-            items << combo.itemText(i);
-        }
-        return items;
-    }
     static void Select(QComboBox& combo, const QString& text, bool right) {
         const int index = combo.findText(text);
         EXPECT_GE(index, 0) << text.toStdString();
@@ -88,7 +82,7 @@ protected:
                          Probe::Continents(*window)[ContinentIndex(m.Continent)].Regions) {
                         regions << QString::fromStdString(r);
                     }
-                    EXPECT_EQ(Items(*window->cobRegion), regions) << m.Name;
+                    EXPECT_EQ(ItemTexts(*window->cobRegion), regions) << m.Name;
                     if (Probe::List(*window) == "--") {  // refilled for this question
                         EXPECT_EQ(window->cobRegion->currentIndex(), 0);
                     }

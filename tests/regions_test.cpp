@@ -4,18 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "combo_items.h"
 #include "mountaindata/continents.h"
 #include "quiz/regions.h"
 
 namespace {
-
-std::vector<std::string> Items(const QComboBox& combo) {
-    std::vector<std::string> items;
-    for (int i = 0; i < combo.count(); ++i) {
-        items.push_back(combo.itemText(i).toStdString());
-    }
-    return items;
-}
 
 // Every row has regions of its own; Europe's list holds an empty entry (a line of blanks in
 // its file) and a repeated one, and Africa's file is empty.
@@ -54,7 +47,7 @@ TEST_F(RegionsTest, KnownCodeShowsItsRegionsInFileOrderAndSelectsTheFirst) {
         FillWithOldItems();
         FillRegions(code, continents_, combo_);
         const std::vector<std::string>& expected = continents_[ContinentIndex(code)].Regions;
-        EXPECT_EQ(Items(combo_), expected) << code;
+        EXPECT_EQ(ItemStrings(combo_), expected) << code;
         EXPECT_EQ(combo_.currentIndex(), 0) << code;
         EXPECT_EQ(combo_.currentText().toStdString(), expected.front()) << code;
     }
@@ -89,7 +82,7 @@ TEST_F(RegionsTest, RefillWithAnotherCodeReplacesTheRegions) {
     FillRegions("A1", continents_, combo_);
     combo_.setCurrentIndex(2);
     FillRegions("A2", continents_, combo_);
-    EXPECT_EQ(Items(combo_), (std::vector<std::string>{"Pamir", "Tian Shan"}));
+    EXPECT_EQ(ItemStrings(combo_), (std::vector<std::string>{"Pamir", "Tian Shan"}));
     EXPECT_EQ(combo_.currentIndex(), 0);
 }
 
