@@ -15,8 +15,18 @@ private:
     std::string fileName_;
 };
 
-// A text that is not a whole number, e.g. "\"abc\" is an invalid integer".
+// A text that is not a whole number, e.g. "\"abc\" is an invalid integer". A reader that meets
+// it in a data file rethrows it with the file's path and the line number (from 1), so that the
+// report can say where; a number typed by the user has neither (empty name, line 0).
 class EConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EConvertError(const std::string& message) : std::runtime_error(message) {}
+    EConvertError(const std::string& message, std::string fileName, int line)
+        : std::runtime_error(message), fileName_(std::move(fileName)), line_(line) {}
+    const std::string& FileName() const { return fileName_; }
+    int Line() const { return line_; }
+
+private:
+    std::string fileName_;
+    int line_ = 0;
 };

@@ -140,7 +140,9 @@ TEST(Guard, UserMayEndTheProgramFromTheReport) {
             InstalledFakeDialogs dialogs;
             dialogs->goOnAfterError = false;
             Guarded([] { throw std::runtime_error("boom"); });
-            std::exit(ProgramEnded() ? 0 : 1);
+            // _Exit: the forked child leaves without the leak checks of LeakSanitizer or
+            // valgrind, which would count what Qt, glib and fontconfig keep until exit.
+            std::_Exit(ProgramEnded() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

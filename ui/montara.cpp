@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 
+#include "mountaindata/datafolder.h"
 #include "quiz/newquiz.h"
 #include "quiz/random.h"
 #include "ui/toolkit/dialogs.h"
@@ -114,6 +115,7 @@ TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(17));
     CreateMenu();
+    mQuizRepeat->SetEnabled(false);  // until a series had false answers
     CreateControls();
     move(203, 211);
     resize(1152, 309);
@@ -211,6 +213,8 @@ void TfMontara::CreateMenu() {
          &W::mQuizContinentClick},
         {&W::mQuizCountries, "mQuizCountries", "mQuiz", "Mountain countries", false, false, false,
          &W::mQuizCountriesClick},
+        {&W::mQuizRepeat, "mQuizRepeat", "mQuiz", "Repeat mistakes", false, false, false,
+         &W::mQuizRepeatClick},
         {&W::mQuizExit, "mQuizExit", "mQuiz", "Exit", false, false, false, &W::mQuizExitClick},
         {&W::mOptions, "mOptions", nullptr, "Options", true, false, false, nullptr},
         {&W::mOptionsQuestions, "mOptionsQuestions", "mOptions", "Number of questions ...", false,
@@ -298,9 +302,9 @@ void TfMontara::FormCreate(QObject*) {
     resize(width(), 285);
 
     aMountains.clear();
-    ReadMountains(aMountains);
+    ReadMountains(aMountains, DataFolder());
     aContinents = TAllContinentData{};
-    ReadContinentData(aContinents, aWorldLimits);
+    ReadContinentData(aContinents, aWorldLimits, DataFolder());
 
     sList = "EU";
     iQuestionsSet = 20;

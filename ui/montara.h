@@ -33,6 +33,7 @@ public:
     void mQuizRegionClick(QObject* sender);
     void mQuizContinentClick(QObject* sender);
     void mQuizCountriesClick(QObject* sender);
+    void mQuizRepeatClick(QObject* sender);
     void mQuizExitClick(QObject* sender);
     void mOptionsQuestionsClick(QObject* sender);
     void mOptionsListAFClick(QObject* sender);
@@ -77,6 +78,7 @@ public:
     TMenuItem* mQuizRegion;
     TMenuItem* mQuizContinent;
     TMenuItem* mQuizCountries;
+    TMenuItem* mQuizRepeat;
     TMenuItem* mQuizExit;
     TMenuItem* mOptions;
     TMenuItem* mOptionsQuestions;

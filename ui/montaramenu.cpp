@@ -72,6 +72,9 @@ void TfMontara::mQuizCountriesClick(QObject*) {
     ChooseQuizKind(CountriesKind);
 }
 
+// A new series of just the mountains answered falsely in the last one.
+void TfMontara::mQuizRepeatClick(QObject*) {}
+
 void TfMontara::mQuizExitClick(QObject*) {
     close();
 }

@@ -1,0 +1,5 @@
+#include "mountaindata/datacheck.h"
+
+std::vector<TDataProblem> CheckDataFolder(const std::string&) {
+    return {};
+}
