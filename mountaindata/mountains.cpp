@@ -34,10 +34,15 @@ void FillRecord(TMountain& mountain, const std::u32string& line) {
 
 }  // namespace
 
-void ReadMountains(TMountains& mountains, const std::string& folder) {
+void ReadMountains(TMountains& mountains, const std::string& folder,
+                   std::vector<int>* sourceLines) {
     mountains.clear();
+    if (sourceLines) {
+        sourceLines->clear();
+    }
     const std::vector<std::string> lines = ReadTextLines(DataFilePath(folder, "mountains.txt"));
-    for (const std::string& bytes : lines) {
+    for (size_t number = 1; number <= lines.size(); ++number) {
+        const std::string& bytes = lines[number - 1];
         if (bytes.empty()) {
             continue;
         }
@@ -57,6 +62,9 @@ void ReadMountains(TMountains& mountains, const std::string& folder) {
             // A half-filled record would look like a real mountain to the quiz.
             mountains.pop_back();
             throw;
+        }
+        if (sourceLines) {
+            sourceLines->push_back(static_cast<int>(number));
         }
     }
 }

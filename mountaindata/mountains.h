@@ -18,4 +18,6 @@ using TMountains = std::vector<TMountain>;
 // Fills the table from <folder>/mountains.txt (fixed columns, see the README's data section).
 // The table is emptied first. Throws EInOutError when the file is missing and EConvertError
 // on a number field that does not convert; the records of earlier lines stay in the table.
-void ReadMountains(TMountains& mountains, const std::string& folder = "./data");
+// sourceLines, when given, receives the line number (from 1) of each record, for reports.
+void ReadMountains(TMountains& mountains, const std::string& folder = "./data",
+                   std::vector<int>* sourceLines = nullptr);
