@@ -1,6 +1,9 @@
 #include "mountaindata/continents.h"
 
+#include <string_view>
+
 #include "mountaindata/conversion.h"
+#include "mountaindata/errors.h"
 #include "mountaindata/textfile.h"
 #include "mountaindata/utf8text.h"
 
@@ -20,12 +23,25 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
-std::vector<std::string> ListEntries(const std::vector<std::string>& lines) {
+// The line trimmed as Utf8Trim trims it, as a view into the line or, for a line with bytes
+// that are no UTF-8, into scratch.
+std::string_view TrimmedLine(std::string_view line, std::string& scratch) {
+    if (IsValidUtf8(line)) {
+        return TrimValidUtf8(line);
+    }
+    scratch.clear();
+    AppendValidUtf8(scratch, line);
+    return TrimValidUtf8(scratch);
+}
+
+std::vector<std::string> ListEntries(TLineReader& reader) {
     std::vector<std::string> entries;
-    for (const std::string& line : lines) {
+    std::string scratch;
+    std::string_view line;
+    while (reader.Next(line)) {
         // Only a line without any character is skipped; a line of blanks is an empty entry.
         if (!line.empty()) {
-            entries.push_back(Utf8Trim(line));
+            entries.emplace_back(TrimmedLine(line, scratch));
         }
     }
     return entries;
@@ -62,30 +78,42 @@ void ReadContinentData(TAllContinentData& continents, TLimits& worldLimits,
         continent.Countries.clear();
         continent.Regions.clear();
         const std::string code = LowerAscii(ContinentCodes[i]);
-        // Both files are read before either list is filled, so a missing region file leaves
+        // Both files are opened before either list is filled, so a missing region file leaves
         // the row without countries too.
-        const std::vector<std::string> countryLines =
-            ReadTextLines(DataFilePath(folder, "countries_" + code + ".txt"));
-        const std::vector<std::string> regionLines =
-            ReadTextLines(DataFilePath(folder, "regions_" + code + ".txt"));
-        continent.Countries = ListEntries(countryLines);
-        continent.Regions = ListEntries(regionLines);
+        TLineReader countries(DataFilePath(folder, "countries_" + code + ".txt"));
+        TLineReader regions(DataFilePath(folder, "regions_" + code + ".txt"));
+        std::vector<std::string> countryEntries = ListEntries(countries);
+        std::vector<std::string> regionEntries = ListEntries(regions);
+        continent.Countries = std::move(countryEntries);
+        continent.Regions = std::move(regionEntries);
     }
 
-    const std::vector<std::string> lines = ReadTextLines(DataFilePath(folder, "limits.txt"));
+    TLineReader reader(DataFilePath(folder, "limits.txt"));
+    std::string scratch;
+    std::string_view raw;
     int n = 0;
-    for (const std::string& bytes : lines) {
-        const std::u32string line = Trim(DecodeUtf8(bytes));
+    while (reader.Next(raw)) {
+        const std::string_view line = TrimmedLine(raw, scratch);
         if (line.empty()) {
             continue;
         }
         ++n;
         TLimits& limits = LimitsOfLine(n, continents, worldLimits);
-        const std::vector<std::u32string> pieces = SplitAtCommaBlank(line);
-        // Numbers past the tenth have no place to go and are not even converted, so a stray
+        // Numbers past the tenth have no place to go and are not even split off, so a stray
         // eleventh value, well-formed or not, is ignored.
-        for (size_t k = 0; k < pieces.size() && k < limits.size(); ++k) {
-            limits[k] = StrToInt(EncodeUtf8(pieces[k]));
+        size_t start = 0;
+        for (size_t k = 0; k < limits.size() && start < line.size(); ++k) {
+            size_t end = line.find(", ", start);
+            const size_t next = end == std::string_view::npos ? line.size() : end + 2;
+            if (end == std::string_view::npos) {
+                end = line.size();
+            }
+            try {
+                limits[k] = StrToInt(line.substr(start, end - start));
+            } catch (const EConvertError& e) {
+                throw EConvertError(e.what(), reader.Path(), reader.LineNumber());
+            }
+            start = next;
         }
     }
 }

@@ -4,8 +4,29 @@
 
 #include "mountaindata/errors.h"
 
-int32_t StrToInt(const std::string& text) {
-    const auto fail = [&text]() { return EConvertError("\"" + text + "\" is an invalid integer"); };
+std::string ErrorText(std::string_view text) {
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            shown += "\\x";
+            shown += Hex[b >> 4];
+            shown += Hex[b & 0x0F];
+        } else if (c == '\\') {
+            shown += "\\\\";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+int32_t StrToInt(std::string_view text) {
+    const auto fail = [text]() {
+        return EConvertError("\"" + ErrorText(text) + "\" is an invalid integer");
+    };
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
         ++i;

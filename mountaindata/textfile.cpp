@@ -1,25 +1,55 @@
 #include "mountaindata/textfile.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "mountaindata/errors.h"
 
 namespace {
 
-std::string ReadAllBytes(const std::string& path) {
-    // A directory opens on some systems and only fails on reading; to the user it is simply
-    // not the data file.
+constexpr size_t ChunkSize = 65536;
+
+[[noreturn]] void ThrowTooLarge(const std::string& path) {
+    throw EInOutError("File is too large (over 256 MiB)", path);
+}
+
+// Checked before opening, so that a FIFO cannot block the open and a device such as
+// /dev/zero is never read.
+std::uintmax_t CheckedSize(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::directory) {
+        // A directory is to the user simply not the data file.
         throw EInOutError("File not found", path);
     }
+    if (ec) {
+        if (ec == std::errc::permission_denied) {
+            throw EInOutError("Access denied", path);
+        }
+        if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+            throw EInOutError("File not found", path);
+        }
+        throw EInOutError("File could not be opened", path);
+    }
+    if (status.type() != fs::file_type::regular) {
+        throw EInOutError("Not a regular file", path);
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) {
+        throw EInOutError("File could not be opened", path);
+    }
+    if (size > MaxDataFileSize) {
+        ThrowTooLarge(path);
+    }
+    return size;
+}
+
+std::FILE* Open(const std::string& path) {
     errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         if (errno == EACCES) {
             throw EInOutError("Access denied", path);
@@ -29,44 +59,119 @@ std::string ReadAllBytes(const std::string& path) {
         }
         throw EInOutError("File could not be opened", path);
     }
-    std::string bytes;
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, got);
+    return file;
+}
+
+// The first LF, CR or Ctrl-Z in data[from, to), or to: memchr for the LF that nearly every
+// line ends with, then a look at the bytes before it for the rarer two.
+size_t FindLineEnd(const char* data, size_t from, size_t to) {
+    const void* lf = std::memchr(data + from, '\n', to - from);
+    const size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : to;
+    for (size_t p = from; p < limit; ++p) {
+        const char c = data[p];
+        if (c == '\r' || c == '\x1A') {
+            return p;
+        }
     }
-    if (std::ferror(file.get())) {
-        throw EInOutError("File could not be read", path);
-    }
-    return bytes;
+    return limit;
 }
 
 }  // namespace
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-    std::string bytes = ReadAllBytes(path);
-    const size_t end = bytes.find('\x1A');
-    if (end != std::string::npos) {
-        bytes.resize(end);
+TLineReader::TLineReader(std::string path)
+    : path_(std::move(path)), file_(nullptr, &std::fclose), fileSize_(CheckedSize(path_)) {
+    file_.reset(Open(path_));
+    buffer_.resize(ChunkSize);
+}
+
+// Keeps the unfinished line at the front of the buffer and reads behind it; a line longer than
+// the buffer doubles it. False when nothing more could be read.
+bool TLineReader::Fill() {
+    if (atEnd_) {
+        return false;
     }
-    std::vector<std::string> lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\n' || c == '\r') {
-            lines.push_back(bytes.substr(start, i - start));
-            ++i;
-            if (c == '\r' && i < bytes.size() && bytes[i] == '\n') {
-                ++i;
-            }
-            start = i;
-        } else {
-            ++i;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) {
+        buffer_.resize(buffer_.size() * 2);
+    }
+    const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_.get());
+    if (got == 0) {
+        if (std::ferror(file_.get())) {
+            throw EInOutError("File could not be read", path_);
         }
+        atEnd_ = true;
+        return false;
     }
-    if (start < bytes.size()) {
-        lines.push_back(bytes.substr(start));
+    bytesRead_ += got;
+    if (bytesRead_ > MaxDataFileSize) {
+        ThrowTooLarge(path_);
+    }
+    end_ += got;
+    return true;
+}
+
+bool TLineReader::Next(std::string_view& line) {
+    if (skipLineFeed_) {
+        if (begin_ == end_) {
+            Fill();
+        }
+        if (begin_ < end_ && buffer_[begin_] == '\n') {
+            ++begin_;
+        }
+        skipLineFeed_ = false;
+    }
+    size_t scan = begin_;
+    for (;;) {
+        const char* data = buffer_.data();
+        const size_t p = FindLineEnd(data, scan, end_);
+        if (p < end_) {
+            const char c = data[p];
+            line = std::string_view(data + begin_, p - begin_);
+            if (c == '\x1A') {
+                // Nothing after Ctrl-Z counts, not even for the line it interrupts.
+                atEnd_ = true;
+                begin_ = end_ = 0;
+                if (line.empty()) {
+                    return false;
+                }
+                ++lineNumber_;
+                return true;
+            }
+            begin_ = p + 1;
+            if (c == '\r') {
+                if (begin_ < end_) {
+                    begin_ += data[begin_] == '\n';
+                } else {
+                    skipLineFeed_ = true;
+                }
+            }
+            ++lineNumber_;
+            return true;
+        }
+        scan = end_ - begin_;  // what is scanned stays scanned after Fill moves it to the front
+        if (!Fill()) {
+            if (begin_ == end_) {
+                return false;
+            }
+            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+            begin_ = end_;
+            ++lineNumber_;
+            return true;
+        }
+        scan += begin_;
+    }
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+    TLineReader reader(path);
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (reader.Next(line)) {
+        lines.emplace_back(line);
     }
     return lines;
 }

@@ -1,12 +1,52 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Reads a text file as lines (UTF-8, kept as bytes). Lines end with LF, CR LF or a lone CR;
-// a byte 26 (Ctrl-Z) ends the file. A final line without a line end is a line; a file that ends
-// with a line end has no empty line after it. A byte-order mark is kept as it stands.
-// A file that cannot be opened throws EInOutError "File not found" naming the path.
+// Data files are read only when they are regular files of at most this size; anything else
+// (a directory, a FIFO, a device, a larger file) throws EInOutError naming the path.
+constexpr std::uintmax_t MaxDataFileSize = std::uintmax_t{256} << 20;
+
+// Streams a text file line by line (UTF-8, kept as bytes), in chunks, without holding the
+// whole file. Lines end with LF, CR LF or a lone CR; a byte 26 (Ctrl-Z) ends the file. A final
+// line without a line end is a line; a file that ends with a line end has no empty line after
+// it. A byte-order mark is kept as it stands.
+// Opening throws EInOutError: "File not found" (missing, or a directory), "Access denied",
+// "Not a regular file", "File is too large (over 256 MiB)"; reading may throw "File could not
+// be read" or, when the file grew past the limit meanwhile, the size error.
+class TLineReader {
+public:
+    explicit TLineReader(std::string path);
+
+    // The next line, valid until the next call; false at the end of the file.
+    bool Next(std::string_view& line);
+    // Number (from 1) of the line Next returned last, counting every line of the file.
+    int LineNumber() const { return lineNumber_; }
+    const std::string& Path() const { return path_; }
+    // The size the file had when it was opened, and the bytes read from it so far.
+    std::uintmax_t FileSize() const { return fileSize_; }
+    std::uintmax_t BytesRead() const { return bytesRead_; }
+
+private:
+    bool Fill();
+
+    std::string path_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    std::uintmax_t fileSize_ = 0;
+    std::uintmax_t bytesRead_ = 0;
+    std::vector<char> buffer_;
+    size_t begin_ = 0;  // start of the next line
+    size_t end_ = 0;    // end of the bytes read
+    bool atEnd_ = false;
+    bool skipLineFeed_ = false;  // a CR ended the last chunk: an LF next belongs to it
+    int lineNumber_ = 0;
+};
+
+// All lines of a file, as TLineReader reads them.
 std::vector<std::string> ReadTextLines(const std::string& path);
 
 // <folder>/<fileName>; an empty folder stands for the current directory, and a folder that

@@ -1,5 +1,8 @@
 #include "mountaindata/utf8text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
@@ -110,7 +113,12 @@ std::u32string Trim(const std::u32string& text) {
 }
 
 std::string Utf8Trim(const std::string& text) {
-    return EncodeUtf8(Trim(DecodeUtf8(text)));
+    if (IsValidUtf8(text)) {
+        return std::string(TrimValidUtf8(text));
+    }
+    std::string valid;
+    AppendValidUtf8(valid, text);
+    return std::string(TrimValidUtf8(valid));
 }
 
 std::u32string Copy(const std::u32string& text, size_t first, size_t count) {
@@ -126,15 +134,132 @@ std::u32string Copy(const std::u32string& text, size_t first, size_t count) {
 std::vector<std::u32string> SplitAtCommaBlank(std::u32string text) {
     static const std::u32string separator = U", ";
     std::vector<std::u32string> entries;
+    size_t start = 0;
     do {
-        const size_t p = text.find(separator);
+        const size_t p = text.find(separator, start);
         if (p == std::u32string::npos) {
-            entries.push_back(std::move(text));
-            text.clear();
+            entries.push_back(text.substr(start));
+            start = text.size();
         } else {
-            entries.push_back(text.substr(0, p));
-            text.erase(0, p + separator.size());
+            entries.push_back(text.substr(start, p - start));
+            start = p + separator.size();
         }
-    } while (!text.empty());
+    } while (start < text.size());
     return entries;
+}
+
+size_t Utf8SequenceLength(std::string_view text) {
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 < 0x80) {
+        return 1;
+    }
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        low = b0 == 0xE0 ? 0xA0 : low;
+        high = b0 == 0xED ? 0x9F : high;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        low = b0 == 0xF0 ? 0x90 : low;
+        high = b0 == 0xF4 ? 0x8F : high;
+    }
+    if (length == 0 || length > text.size() ||
+        !IsContinuation(static_cast<unsigned char>(text[1]), low, high)) {
+        return 0;
+    }
+    for (size_t k = 2; k < length; ++k) {
+        if (!IsContinuation(static_cast<unsigned char>(text[k]))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+size_t AsciiPrefixLength(std::string_view text) {
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080u) {
+            break;
+        }
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    size_t i = AsciiPrefixLength(text);
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+void AppendValidUtf8(std::string& out, std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(text.data() + i, length);
+            i += length;
+        }
+    }
+}
+
+namespace {
+
+// The character of the well-formed sequence of the given length at p.
+char32_t CodePoint(const char* p, size_t length) {
+    const auto b0 = static_cast<unsigned char>(p[0]);
+    if (length == 1) {
+        return b0;
+    }
+    char32_t value = b0 & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        value = (value << 6) | (static_cast<unsigned char>(p[k]) & 0x3F);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string_view TrimValidUtf8(std::string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last) {
+        const size_t length = Utf8SequenceLength(text.substr(first, last - first));
+        if (!IsTrimmed(CodePoint(text.data() + first, length))) {
+            break;
+        }
+        first += length;
+    }
+    while (last > first) {
+        size_t start = last - 1;
+        while (start > first && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+            --start;
+        }
+        if (!IsTrimmed(CodePoint(text.data() + start, last - start))) {
+            break;
+        }
+        last = start;
+    }
+    return text.substr(first, last - first);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // UTF-8 helpers. Positions and lengths count code points, never bytes.
@@ -24,3 +25,17 @@ std::u32string Copy(const std::u32string& text, size_t first, size_t count);
 // Splits at each ", ": "a, b" gives {"a", "b"}, "a,b" gives {"a,b"}, "a, , b" gives
 // {"a", "", "b"}, and the empty text gives one empty entry.
 std::vector<std::u32string> SplitAtCommaBlank(std::u32string text);
+
+// --- The same rules straight on UTF-8 bytes, for the readers.
+
+// Length in bytes of the well-formed sequence at the front of the text, 0 when its first byte
+// starts none (that byte then counts as one U+FFFD).
+size_t Utf8SequenceLength(std::string_view text);
+bool IsValidUtf8(std::string_view text);
+// Bytes below 0x80 at the front of the text.
+size_t AsciiPrefixLength(std::string_view text);
+// Appends the text with each byte that starts no well-formed sequence replaced by U+FFFD, so
+// that the result is the text DecodeUtf8 and EncodeUtf8 give back.
+void AppendValidUtf8(std::string& out, std::string_view text);
+// Trim on well-formed UTF-8: the same characters come off as Trim takes off the decoded text.
+std::string_view TrimValidUtf8(std::string_view text);

@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LimitsErrorCase{"blank_before_comma", "10 , 20", "\"10 \" is an invalid integer"},
         LimitsErrorCase{"comma_without_blank", "1,2", "\"1,2\" is an invalid integer"},
-        LimitsErrorCase{"comma_and_tab", "1,\t2", "\"1,\t2\" is an invalid integer"},
+        LimitsErrorCase{"comma_and_tab", "1,\t2", "\"1,\\x092\" is an invalid integer"},
         LimitsErrorCase{"trailing_comma", "10, 20,", "\"20,\" is an invalid integer"},
         LimitsErrorCase{"empty_piece", "10, , 30", "\"\" is an invalid integer"},
         LimitsErrorCase{"letters", "ten", "\"ten\" is an invalid integer"},

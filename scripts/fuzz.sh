@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the data readers (clang-14 libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60). Fails on a crash, a unit
+# slower than 1 s, more than 2 GB of memory, or an exception other than the readers' own.
+# Usage: scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+
+seconds="${1:-60}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+packages=(clang-14 libclang-rt-14-dev)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+# Binaries beside the other build folders; corpora and the scratch files of the targets on the
+# RAM disk.
+build="$root/build-fuzz"
+work_base=/dev/shm
+[ -d "$work_base" ] || work_base="${TMPDIR:-/tmp}"
+work="$(mktemp -d "$work_base/altiquest_fuzz.XXXXXX")"
+trap 'rm -rf "$work" "$work_base"/altiquest_fuzz_mountains_* "$work_base"/altiquest_fuzz_continents_*' EXIT
+mkdir -p "$build"
+
+flags=(-std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+       -I"$root")
+readers=("$root"/mountaindata/{textfile,utf8text,mountains,continents,conversion}.cpp)
+echo "Building the fuzz targets into $build"
+clang++-14 "${flags[@]}" "$root/fuzz/mountains_fuzz.cpp" "$root/tests/reference_reader.cpp" \
+    "${readers[@]}" -o "$build/mountains_fuzz"
+clang++-14 "${flags[@]}" "$root/fuzz/continents_fuzz.cpp" "${readers[@]}" \
+    -o "$build/continents_fuzz"
+
+# Seeds: the shipped files, the mountain list also in pieces of ten lines, and the regression
+# inputs of the tests.
+seeds="$work/seeds"
+mkdir -p "$seeds/mountains" "$seeds/continents"
+cp "$root/data/mountains.txt" "$seeds/mountains/shipped"
+split -l 10 "$root/data/mountains.txt" "$seeds/mountains/piece_"
+cp "$root"/tests/fixtures/mountains/* "$seeds/mountains/" 2>/dev/null || true
+{
+    printf '\x0F'
+    first=1
+    for name in countries_af regions_af countries_a1 regions_a1 countries_a2 regions_a2 \
+        countries_au regions_au countries_eu regions_eu countries_na regions_na countries_sa \
+        regions_sa limits; do
+        ((first)) || printf '\x1E'
+        first=0
+        cat "$root/data/$name.txt"
+    done
+} >"$seeds/continents/shipped"
+cp "$root"/tests/fixtures/continents/* "$seeds/continents/" 2>/dev/null || true
+
+status=0
+for target in mountains continents; do
+    corpus="$work/corpus_$target"
+    artifacts="$work/artifacts_$target"
+    mkdir -p "$corpus" "$artifacts"
+    echo "=== $target: fuzzing for $seconds s"
+    if ! "$build/${target}_fuzz" "$corpus" "$seeds/$target" \
+        -dict="$root/fuzz/$target.dict" -max_total_time="$seconds" -timeout=1 \
+        -rss_limit_mb=2048 -malloc_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$artifacts/" 2>"$work/$target.log"; then
+        status=1
+        tail -n 60 "$work/$target.log"
+        keep="$root/build-fuzz/artifacts_$target"
+        mkdir -p "$keep"
+        cp "$artifacts"/* "$keep/" 2>/dev/null || true
+        echo "FAILED: $target; the inputs are kept in $keep (add them to tests/fixtures/$target)"
+    else
+        grep -E "^stat::(number_of_executed_units|peak_rss_mb)|cov:" "$work/$target.log" | tail -n 3
+        echo "passed: $target"
+    fi
+done
+exit "$status"
