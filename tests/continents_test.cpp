@@ -332,6 +332,58 @@ TEST(ReadContinentDataTest, FaultyWorldLineFails) {
     EXPECT_EQ(world[0], 100);
 }
 
+// The report says where: the limits file by the path as opened and the line of the file,
+// blank lines counted too.
+TEST(ReadContinentDataTest, ConversionErrorNamesFileAndLine) {
+    TempFolder folder;
+    Files files = DefaultFiles();
+    files["limits.txt"] = "\r\n1, 2\r\n   \r\n3, x4\r\n";
+    WriteFiles(folder, files);
+    TAllContinentData data;
+    TLimits world{};
+    try {
+        ReadContinentData(data, world, folder.Str());
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "\"x4\" is an invalid integer");
+        EXPECT_EQ(e.FileName(), folder.Str() + "/limits.txt");
+        EXPECT_EQ(e.Line(), 4);
+    }
+}
+
+// Only ten numbers have a place: the rest of a line is neither split nor converted, however
+// long it is.
+TEST(ReadContinentDataTest, ALongLimitsLineIsReadToItsTenthNumber) {
+    TempFolder folder;
+    Files files = DefaultFiles();
+    std::string line = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10";
+    for (int i = 0; i < 200'000; ++i) {
+        line += ", x";
+    }
+    files["limits.txt"] = line + "\n";
+    WriteFiles(folder, files);
+    TAllContinentData data;
+    TLimits world{};
+    ReadContinentData(data, world, folder.Str());
+    EXPECT_EQ(data[0].Limits, (TLimits{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST(ReadContinentDataTest, ADataFileThatIsNoRegularFileIsRefused) {
+    TempFolder folder;
+    WriteFiles(folder, DefaultFiles());
+    std::filesystem::remove(folder.Path() / "regions_eu.txt");
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "regions_eu.txt");
+    TAllContinentData data;
+    TLimits world{};
+    try {
+        ReadContinentData(data, world, folder.Str());
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "Not a regular file");
+        EXPECT_EQ(e.FileName(), folder.Str() + "/regions_eu.txt");
+    }
+}
+
 std::vector<std::string> AllFileNames() {
     std::vector<std::string> names;
     for (const std::string& code : LowerCodes) {

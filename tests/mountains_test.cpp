@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -428,6 +430,76 @@ TEST(ReadMountainsTest, DefaultFolderIsDataInTheCurrentFolder) {
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.FileName(), "./data/mountains.txt");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The report of a conversion error says where: the path as opened and the line of the file,
+// counted from 1 with every empty and comment line, whatever the line ends.
+TEST(ReadMountainsTest, ConversionErrorNamesFileAndLine) {
+    TempFolder folder;
+    const std::string bad = MountainLine({"Peak", "12x4", "", "R", "EU", "X"});
+    folder.Write("mountains.txt",
+                 "# list\r\n\r\n" + Everest + "\r\r" + Elbrus + "\n#\n" + bad + "\n" + Elbrus);
+    TMountains table;
+    std::vector<int> lines;
+    try {
+        ReadMountains(table, folder.Str(), &lines);
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "\"12x4\" is an invalid integer");
+        EXPECT_EQ(e.FileName(), folder.Str() + "/mountains.txt");
+        EXPECT_EQ(e.Line(), 7);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{3, 5}));
+}
+
+TEST(ReadMountainsTest, NulInANumberIsShownEscaped) {
+    TempFolder folder;
+    folder.Write("mountains.txt", MountainLine({"Peak",
+                                                std::string("58\0"
+                                                            "0",
+                                                            4),
+                                                "", "R", "EU", "X"}) +
+                                      "\n");
+    TMountains table;
+    try {
+        ReadMountains(table, folder.Str());
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "\"58\\x000\" is an invalid integer");
+        EXPECT_EQ(e.Line(), 1);
+    }
+}
+
+TEST(ReadMountainsTest, ALongCountryListIsSplitWhole) {
+    TempFolder folder;
+    std::string countries;
+    for (int i = 0; i < 100'000; ++i) {
+        countries += (i ? ", C" : "C") + std::to_string(i);
+    }
+    const TMountains table =
+        ReadFile(folder, MountainLine({"Peak", "1000", "", "R", "EU", countries}) + "\n");
+    ASSERT_EQ(table.size(), 1u);
+    ASSERT_EQ(table[0].Countries.size(), 100'000u);
+    EXPECT_EQ(table[0].Countries.front(), "C0");
+    EXPECT_EQ(table[0].Countries.back(), "C99999");
+}
+
+TEST(ReadMountainsTest, AFifoIsRefusedNotWaitedFor) {
+    TempFolder folder;
+    ASSERT_EQ(mkfifo(folder.File("mountains.txt").c_str(), 0600), 0);
+    TMountains table(1);
+    try {
+        ReadMountains(table, folder.Str());
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "Not a regular file");
+        EXPECT_EQ(e.FileName(), folder.Str() + "/mountains.txt");
+    }
+    EXPECT_TRUE(table.empty());
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mountaindata/errors.h"
@@ -112,3 +116,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFilePathTest,
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+// What is not a regular file must be refused before it is opened: a FIFO would block the open
+// until a writer comes, a device such as /dev/zero would be read until memory runs out.
+TEST(ReadTextLinesErrorTest, RefusesWhatIsNotARegularFile) {
+    TempFolder folder;
+    const std::string fifo = folder.File("fifo.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "zero.txt");
+    for (const std::string& path : {fifo, folder.File("zero.txt")}) {
+        try {
+            ReadTextLines(path);
+            ADD_FAILURE() << path << ": no error";
+        } catch (const EInOutError& e) {
+            EXPECT_STREQ(e.what(), "Not a regular file") << path;
+            EXPECT_EQ(e.FileName(), path);
+        }
+    }
+}
+
+TEST(ReadTextLinesErrorTest, ALinkToADataFileIsRead) {
+    TempFolder folder;
+    folder.Write("real.txt", "a\nb");
+    std::filesystem::create_symlink(folder.Path() / "real.txt", folder.Path() / "link.txt");
+    EXPECT_EQ(ReadTextLines(folder.File("link.txt")), (Lines{"a", "b"}));
+}
+
+// Sparse, so the test writes nothing of it.
+TEST(ReadTextLinesErrorTest, RefusesAFileAbove256MiB) {
+    TempFolder folder;
+    folder.Write("large.txt", "");
+    std::filesystem::resize_file(folder.Path() / "large.txt", MaxDataFileSize + 1);
+    try {
+        ReadTextLines(folder.File("large.txt"));
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File is too large (over 256 MiB)");
+        EXPECT_EQ(e.FileName(), folder.File("large.txt"));
+    }
+}
+
+TEST(TLineReaderTest, CountsEveryLineOfTheFile) {
+    TempFolder folder;
+    folder.Write("file.txt", "one\r\n\r\nthree\rfour\n\nsix");
+    TLineReader reader(folder.File("file.txt"));
+    std::vector<std::pair<int, std::string>> seen;
+    std::string_view line;
+    while (reader.Next(line)) {
+        seen.emplace_back(reader.LineNumber(), std::string(line));
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{
+                        {1, "one"}, {2, ""}, {3, "three"}, {4, "four"}, {5, ""}, {6, "six"}}));
+}
+
+// A line far longer than the chunks the file is read in.
+TEST(TLineReaderTest, ReadsALineOfManyChunks) {
+    TempFolder folder;
+    const std::string longLine(1'000'003, 'x');
+    folder.Write("file.txt", "a\r" + longLine + "\r\nb");
+    EXPECT_EQ(ReadTextLines(folder.File("file.txt")), (Lines{"a", longLine, "b"}));
+}
