@@ -282,6 +282,37 @@ void AddPair(const std::string& name, const std::vector<fs::path>& files,
     pairs.push_back({name, target});
 }
 
+// A second floor for the mountain reader: building the same table (same strings, exact
+// capacities) from records already in memory, the part of reading no parser can avoid.
+TMountains tableSource;
+TMountains tableCopy;
+
+void AddTableFloor(const std::string& name, const fs::path& folder) {
+    benchmark::RegisterBenchmark((name + "/table").c_str(), [folder](benchmark::State& state) {
+        ReadMountains(tableSource, folder.string());
+        for (auto _ : state) {
+            tableCopy.reserve(tableSource.size());
+            for (const TMountain& m : tableSource) {
+                TMountain& copy = tableCopy.emplace_back();
+                copy.Name.assign(m.Name);
+                copy.Elevation = m.Elevation;
+                copy.ElevationFt = m.ElevationFt;
+                copy.Region.assign(m.Region);
+                copy.Continent.assign(m.Continent);
+                copy.Countries.reserve(m.Countries.size());
+                for (const std::string& c : m.Countries) {
+                    copy.Countries.emplace_back(c);
+                }
+            }
+            benchmark::DoNotOptimize(tableCopy.data());
+            state.PauseTiming();
+            TMountains().swap(tableCopy);
+            state.ResumeTiming();
+        }
+        TMountains().swap(tableSource);
+    })->Unit(benchmark::kMillisecond);
+}
+
 struct MemoryFigure {
     std::string name;
     double perFileByte;
@@ -323,6 +354,7 @@ int main(int argc, char** argv) {
                 benchmark::DoNotOptimize(benchTable.data());
             },
             []() { TMountains().swap(benchTable); }, 2.5);
+        AddTableFloor(name, folder);
         memory.push_back(MeasureMountainMemory(name, folder, lines));
     }
 
@@ -346,6 +378,16 @@ int main(int argc, char** argv) {
         if (loop > 0) {
             std::printf("  %-26s %6.2f  (target <= %.1f)%s\n", pair.name.c_str(), reader / loop,
                         pair.target, reader / loop <= pair.target ? "" : "  MISSED");
+        }
+    }
+    std::printf("\nMountain reader / (getline loop + building the same table from memory):\n");
+    for (const Pair& pair : pairs) {
+        const auto table = realTimes.find(pair.name + "/table");
+        if (table != realTimes.end()) {
+            const double reader = realTimes[pair.name + "/reader"];
+            const double loop = realTimes[pair.name + "/getline"];
+            std::printf("  %-26s %6.2f  (table alone: %.2f times the loop)\n", pair.name.c_str(),
+                        reader / (loop + table->second), table->second / loop);
         }
     }
     std::printf("\nMountain reader, peak live heap / file size, heap allocations per line:\n");

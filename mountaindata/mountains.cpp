@@ -39,14 +39,17 @@ public:
                 continue;
             }
             if (static_cast<unsigned char>(line[i]) < 0x80) {
-                ++i;
-            } else {
-                const size_t length = Utf8SequenceLength(line.substr(i));
-                if (length == 0) {
-                    return false;
-                }
-                i += length;
+                // A run of ASCII up to the next column start in one step.
+                const size_t run = AsciiPrefixLength(line.substr(i, ColumnStarts[k] - characters));
+                i += run;
+                characters += run;
+                continue;
             }
+            const size_t length = Utf8SequenceLength(line.substr(i));
+            if (length == 0) {
+                return false;
+            }
+            i += length;
             ++characters;
         }
         for (; k < ColumnStarts.size(); ++k) {

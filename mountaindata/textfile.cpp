@@ -1,5 +1,6 @@
 #include "mountaindata/textfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -62,21 +63,31 @@ std::FILE* Open(const std::string& path) {
     return file;
 }
 
-// The first LF, CR or Ctrl-Z in data[from, to), or to: memchr for the LF that nearly every
-// line ends with, then a look at the bytes before it for the rarer two.
-size_t FindLineEnd(const char* data, size_t from, size_t to) {
-    const void* lf = std::memchr(data + from, '\n', to - from);
-    const size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : to;
-    for (size_t p = from; p < limit; ++p) {
-        const char c = data[p];
-        if (c == '\r' || c == '\x1A') {
-            return p;
+}  // namespace
+
+size_t TLineReader::TByteSearch::Find(const char* data, size_t from, size_t to) {
+    if (at < from) {
+        at = searchedTo = from;
+    }
+    if (at == searchedTo && searchedTo < to) {
+        const void* found = std::memchr(data + searchedTo, byte, to - searchedTo);
+        at = found ? static_cast<size_t>(static_cast<const char*>(found) - data) : to;
+        searchedTo = found ? at : to;
+        if (found) {
+            ++searchedTo;  // at < searchedTo marks a hit
         }
     }
-    return limit;
+    return at < to ? at : to;
 }
 
-}  // namespace
+void TLineReader::TByteSearch::Shift(size_t by) {
+    if (at < by) {
+        at = searchedTo = 0;
+    } else {
+        at -= by;
+        searchedTo -= by;
+    }
+}
 
 TLineReader::TLineReader(std::string path)
     : path_(std::move(path)), file_(nullptr, &std::fclose), fileSize_(CheckedSize(path_)) {
@@ -92,6 +103,9 @@ bool TLineReader::Fill() {
     }
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        for (TByteSearch* search : {&lineFeed_, &carriageReturn_, &endOfFile_}) {
+            search->Shift(begin_);
+        }
         end_ -= begin_;
         begin_ = 0;
     }
@@ -127,7 +141,9 @@ bool TLineReader::Next(std::string_view& line) {
     size_t scan = begin_;
     for (;;) {
         const char* data = buffer_.data();
-        const size_t p = FindLineEnd(data, scan, end_);
+        const size_t p =
+            std::min({lineFeed_.Find(data, scan, end_), carriageReturn_.Find(data, scan, end_),
+                      endOfFile_.Find(data, scan, end_)});
         if (p < end_) {
             const char c = data[p];
             line = std::string_view(data + begin_, p - begin_);

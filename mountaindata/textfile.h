@@ -32,6 +32,16 @@ public:
     std::uintmax_t BytesRead() const { return bytesRead_; }
 
 private:
+    // The next place of one byte in the buffer, each byte of the buffer searched once: a CR or
+    // Ctrl-Z that no line holds is not looked for again on every line.
+    struct TByteSearch {
+        char byte;
+        size_t at = 0;          // the place found, or searchedTo when there was none
+        size_t searchedTo = 0;  // end of the bytes searched
+        size_t Find(const char* data, size_t from, size_t to);
+        void Shift(size_t by);  // the buffer's bytes moved to the front by this much
+    };
+
     bool Fill();
 
     std::string path_;
@@ -44,6 +54,9 @@ private:
     bool atEnd_ = false;
     bool skipLineFeed_ = false;  // a CR ended the last chunk: an LF next belongs to it
     int lineNumber_ = 0;
+    TByteSearch lineFeed_{'\n'};
+    TByteSearch carriageReturn_{'\r'};
+    TByteSearch endOfFile_{'\x1A'};
 };
 
 // All lines of a file, as TLineReader reads them.

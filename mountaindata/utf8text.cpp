@@ -242,9 +242,22 @@ char32_t CodePoint(const char* p, size_t length) {
 }  // namespace
 
 std::string_view TrimValidUtf8(std::string_view text) {
+    // Printable ASCII at both ends, the common case, needs no decoding.
+    const auto plain = [](char c) { return c > ' ' && c < '\x7F'; };
+    if (!text.empty() && plain(text.front()) && plain(text.back())) {
+        return text;
+    }
     size_t first = 0;
     size_t last = text.size();
     while (first < last) {
+        const auto b = static_cast<unsigned char>(text[first]);
+        if (b < 0x80) {
+            if (!IsTrimmed(b)) {
+                break;
+            }
+            ++first;
+            continue;
+        }
         const size_t length = Utf8SequenceLength(text.substr(first, last - first));
         if (!IsTrimmed(CodePoint(text.data() + first, length))) {
             break;
@@ -252,6 +265,14 @@ std::string_view TrimValidUtf8(std::string_view text) {
         first += length;
     }
     while (last > first) {
+        const auto b = static_cast<unsigned char>(text[last - 1]);
+        if (b < 0x80) {
+            if (!IsTrimmed(b)) {
+                break;
+            }
+            --last;
+            continue;
+        }
         size_t start = last - 1;
         while (start > first && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
             --start;
