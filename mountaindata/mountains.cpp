@@ -118,7 +118,7 @@ void MakeRoom(TMountains& mountains, uintmax_t fileSize, uintmax_t consumed) {
     size_t wanted = size < 64 ? 64 : size + size / 8;
     if (consumed > 0 && size >= 64) {
         const double estimate = static_cast<double>(size) * static_cast<double>(fileSize) /
-                                static_cast<double>(consumed) * 1.02;
+                                static_cast<double>(consumed) * 1.1;
         if (estimate > static_cast<double>(wanted)) {
             wanted = static_cast<size_t>(estimate) + 16;
         }
