@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -59,10 +60,13 @@ inline void WriteContinentFiles(const std::filesystem::path& folder, const uint8
     }
 }
 
-// A folder of this process's own on the RAM disk, made once.
+// A folder of this process's own, made once: under $ALTIQUEST_FUZZ_SCRATCH when set (the fuzz
+// script's own temporary folder), else on the RAM disk.
 inline const std::filesystem::path& ScratchFolder(const std::string& name) {
     static const std::filesystem::path folder = [&name]() {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+        const char* scratch = std::getenv("ALTIQUEST_FUZZ_SCRATCH");
+        const std::filesystem::path base = scratch && *scratch ? std::filesystem::path(scratch)
+                                           : std::filesystem::exists("/dev/shm")
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path();
         const auto path =

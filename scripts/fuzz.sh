@@ -30,7 +30,9 @@ build="$root/build-fuzz"
 work_base=/dev/shm
 [ -d "$work_base" ] || work_base="${TMPDIR:-/tmp}"
 work="$(mktemp -d "$work_base/altiquest_fuzz.XXXXXX")"
-trap 'rm -rf "$work" "$work_base"/altiquest_fuzz_mountains_* "$work_base"/altiquest_fuzz_continents_*' EXIT
+trap 'rm -rf "$work"' EXIT
+export ALTIQUEST_FUZZ_SCRATCH="$work/scratch"
+mkdir -p "$ALTIQUEST_FUZZ_SCRATCH"
 mkdir -p "$build"
 
 flags=(-std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
