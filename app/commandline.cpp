@@ -7,6 +7,7 @@
 
 #include "app/checkdatacommand.h"
 #include "app/defaultdatafolder.h"
+#include "app/graphicalsession.h"
 
 namespace {
 
@@ -61,14 +62,17 @@ int RunTerminalCommand(int argc, char* argv[]) {
     QCommandLineParser parser;
     DeclareOptions(parser);
     parser.process(application);  // answers --help and --version, and rejects unknown options
+    if (!parser.isSet(CheckDataOption)) {
+        std::fputs(NoGraphicalSessionMessage, stderr);
+        return 1;
+    }
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
         return Fail(QStringLiteral("--check-data takes one folder"));
     }
     const std::string folder =
-        folders.isEmpty()
-            ? DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString())
-            : folders.first().toStdString();
+        folders.isEmpty() ? DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString())
+                          : folders.first().toStdString();
     return RunDataCheck(folder);
 }
 

@@ -9,7 +9,8 @@ class QCoreApplication;
 // are left for QApplication.
 bool IsTerminalCommand(int argc, char* argv[]);
 
-// Runs the terminal command and gives the exit code.
+// Runs the terminal command and gives the exit code; without a terminal command (no display
+// for the window) it says that the window needs a graphical session.
 int RunTerminalCommand(int argc, char* argv[]);
 
 // Checks what is left of the arguments once QApplication took its own: prints the error and

@@ -11,7 +11,8 @@ std::string DefaultDataFolder(const std::string& programFolder) {
         return local;
     }
     // ALTIQUEST_INSTALLED_DATA is the data folder relative to the installed bin/.
-    const fs::path installed = (fs::path(programFolder) / ALTIQUEST_INSTALLED_DATA).lexically_normal();
+    const fs::path installed =
+        (fs::path(programFolder) / ALTIQUEST_INSTALLED_DATA).lexically_normal();
     if (!programFolder.empty() && fs::is_directory(installed, error)) {
         return installed.string();
     }

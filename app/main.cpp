@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <cstdio>
 #include <memory>
 
 #include "app/commandline.h"
@@ -15,12 +14,8 @@
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Altiquest"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ALTIQUEST_VERSION));
-    if (IsTerminalCommand(argc, argv)) {
+    if (IsTerminalCommand(argc, argv) || !HasGraphicalSession(argc, argv)) {
         return RunTerminalCommand(argc, argv);
-    }
-    if (!HasGraphicalSession(argc, argv)) {
-        std::fputs(NoGraphicalSessionMessage, stderr);
-        return 1;
     }
 
     QApplication application(argc, argv);

@@ -140,11 +140,10 @@ public:
         const bool allOpened = ReadFiles();
         CheckEncoding();
         CheckChoiceFiles();
-        if (!allOpened) {
-            return Sorted();
+        if (text_.count(LimitsFile)) {
+            CheckLimitLines();
         }
-        CheckLimitLines();
-        if (ReadTables()) {
+        if (allOpened && ReadTables()) {
             CheckMountains();
             CheckLists();
             CheckMarkedLines();
@@ -175,10 +174,9 @@ private:
             return std::make_pair(found == order.end() ? order.size() : found->second,
                                   problem.Line);
         };
-        std::stable_sort(problems_.begin(), problems_.end(),
-                         [&](const TDataProblem& a, const TDataProblem& b) {
-                             return rank(a) < rank(b);
-                         });
+        std::stable_sort(
+            problems_.begin(), problems_.end(),
+            [&](const TDataProblem& a, const TDataProblem& b) { return rank(a) < rank(b); });
         return problems_;
     }
 
@@ -224,10 +222,13 @@ private:
         std::map<std::string, int> seen;
         for (size_t i = 0; i < text.size(); ++i) {
             const int line = static_cast<int>(i + 1);
-            const std::string entry = Utf8Trim(text[i]);
+            // A byte-order mark is told once, by the encoding check.
+            const bool marked = i == 0 && text[i].compare(0, 3, "\xEF\xBB\xBF") == 0;
+            const std::string raw = marked ? text[i].substr(3) : text[i];
+            const std::string entry = Utf8Trim(raw);
             if (entry.empty()) {
                 Add(name, line, "empty line");
-            } else if (entry != text[i]) {
+            } else if (entry != EncodeUtf8(DecodeUtf8(raw))) {  // invalid UTF-8 is told apart
                 Add(name, line, "blanks at an end of " + Quoted(text[i]));
             } else if (!seen.emplace(entry, line).second) {
                 Add(name, line,
@@ -255,8 +256,7 @@ private:
             const size_t count = LimitPieces(text[line - 1]).size();
             if (count < LimitCount) {
                 Add(LimitsFile, line,
-                    std::to_string(count) + " limits of " + ListName(RowCode(n)) +
-                        ", ten needed");
+                    std::to_string(count) + " limits of " + ListName(RowCode(n)) + ", ten needed");
                 shortLimitRows_.insert(static_cast<int>(n));
             }
         }
@@ -265,7 +265,9 @@ private:
         }
     }
 
-    static std::string RowCode(size_t n) { return n < ContinentCount ? ContinentCodes[n] : WorldCode; }
+    static std::string RowCode(size_t n) {
+        return n < ContinentCount ? ContinentCodes[n] : WorldCode;
+    }
 
     bool ReadTables() {
         bool read = true;
@@ -287,8 +289,8 @@ private:
                 read = false;
             }
         };
-        reportReaderError([&] { ReadMountains(mountains_, folder_, &sourceLines_); },
-                          MountainsFile, [&] { return NextRecordLine(); });
+        reportReaderError([&] { ReadMountains(mountains_, folder_, &sourceLines_); }, MountainsFile,
+                          [&] { return NextRecordLine(); });
         reportReaderError([&] { ReadContinentData(continents_, worldLimits_, folder_); },
                           LimitsFile, [&] { return FirstBadLimitLine(); });
         return read;
@@ -396,7 +398,8 @@ private:
             for (const TEntry& entry : list) {
                 const auto [first, fresh] = seen.emplace(Unmarked(entry.Mountain->Name), entry);
                 // A name twice in one continent list is told once, for that list.
-                const bool sameList = first->second.Mountain->Continent == entry.Mountain->Continent;
+                const bool sameList =
+                    first->second.Mountain->Continent == entry.Mountain->Continent;
                 if (!fresh && (code != WorldCode || !sameList)) {
                     AddAt(entry, "stands twice in " + ListName(code) + " (also line " +
                                      std::to_string(first->second.Line) + ")");
