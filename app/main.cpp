@@ -1,14 +1,30 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/commandline.h"
+#include "app/defaultdatafolder.h"
+#include "app/graphicalsession.h"
+#include "app/programicon.h"
+#include "mountaindata/datafolder.h"
 #include "ui/help.h"
 #include "ui/montara.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/guard.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Altiquest"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ALTIQUEST_VERSION));
+    if (IsTerminalCommand(argc, argv) || !HasGraphicalSession(argc, argv)) {
+        return RunTerminalCommand(argc, argv);
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Altiquest"));
+    if (!AcceptWindowArguments(application)) {
+        return 1;
+    }
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.altiquest.Altiquest"));
+    SetDataFolder(DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString()));
 
     CreateForm(fMontara);
     std::unique_ptr<TfMontara> mainWindow(fMontara);

@@ -3,14 +3,28 @@
 #include <string>
 #include <vector>
 
-// One problem of a data folder: the file it is in, the line where there is one (0: none), and
-// what is wrong.
+// One problem of a data folder: the file it is in (the folder joined with the file's name, as
+// the readers name it), the line where there is one (from 1; 0: none), and what is wrong.
 struct TDataProblem {
     std::string File;
     int Line = 0;
     std::string Message;
 };
 
+// The problem as a compiler would print it: "file:line: message", or "file: message" when it
+// has no line.
+std::string FormatProblem(const TDataProblem& problem);
+
+// The sizes the quiz needs: mountains in each list, entries in each country and region file,
+// and the list size from which each of the ten elevation classes must hold a mountain.
+constexpr size_t MinimumListSize = 20;
+constexpr size_t MinimumChoices = 12;
+constexpr size_t FullSpreadSize = 30;
+
 // Reads the fifteen data files of a folder with the program's readers and checks the rules the
-// quiz relies on. No problems: an empty list.
+// quiz relies on: every range and country of a mountain in its list's files, known list codes,
+// no name twice in a list or in the world list, marked Asia I lines matched in Asia II, lists of
+// at least MinimumListSize mountains above their limit 0, clean country and region files, and
+// ascending limits that spread each list over the ten classes. A file that cannot be read or
+// holds a bad number is a problem too. Problems come in file order; none: an empty list.
 std::vector<TDataProblem> CheckDataFolder(const std::string& folder);

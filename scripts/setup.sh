@@ -1,25 +1,43 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages), then configures and builds into ./build.
-# Sourced by run.sh and test.sh; run from anywhere.
+# Helpers of run.sh, test.sh and screenshots.sh, which source this file: install missing Debian
+# packages, and build into ./build, configuring it only the first time.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-packages=(cmake g++ make qt6-base-dev libgtest-dev fonts-dejavu-core)
+build="$root/build"
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
+# What playing needs; the test suite and the screenshots add their own.
+play_packages=(cmake g++ make qt6-base-dev libqt6svg6 fonts-dejavu-core)
+
+# Installs the given Debian packages that are not installed yet (with sudo when not root).
+install_packages() {
+    local missing=() package status
+    for package in "$@"; do
+        status="$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)"
+        [ "$status" = "install ok installed" ] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
     echo "Installing: ${missing[*]}"
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
+}
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" --parallel "$(nproc)"
+# Configures ./build when it is not configured yet, or when the tests setting must change.
+# tests: ON or OFF; a folder configured with the tests serves for playing too.
+configure_build() {
+    local tests="$1" cache="$build/CMakeCache.txt"
+    if [ -f "$cache" ]; then
+        grep -q '^ALTIQUEST_TESTS:BOOL=ON$' "$cache" && return 0
+        [ "$tests" = OFF ] && return 0
+    fi
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALTIQUEST_TESTS="$tests"
+}
+
+# Builds what is missing or changed; says nothing when nothing changed. ALTIQUEST_JOBS sets
+# the number of parallel jobs (default: all processors).
+build_targets() {
+    cmake --build "$build" --parallel "${ALTIQUEST_JOBS:-$(nproc)}" "$@" |
+        { grep -v -E '^\[ *[0-9]+%\] (Built target|Automatic (MOC|RCC|MOC and UIC) for target)' || true; }
+}

@@ -1,206 +1,401 @@
-// Checks the shipped data files with the program's own readers. Every problem is reported with
-// its file and line, so that a wrong entry is found without a search.
+// The data checker, the same one "altiquest --check-data" runs: first on the shipped data files,
+// then on small folders broken one rule at a time, each problem expected at its file and line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "mountaindata/continents.h"
-#include "mountaindata/mountains.h"
-#include "mountaindata/textfile.h"
-#include "mountaindata/utf8text.h"
+#include "mountaindata/datacheck.h"
+#include "temp_folder.h"
 
 namespace {
 
-const std::string DataFolder = ALTIQUEST_DATA_DIR;
-constexpr size_t MinimumListSize = 20;
-constexpr size_t MinimumChoices = 12;
-constexpr size_t FullSpreadSize = 30;
+std::string Describe(const std::vector<TDataProblem>& problems) {
+    std::string text;
+    for (const TDataProblem& problem : problems) {
+        text += FormatProblem(problem) + "\n";
+    }
+    return text;
+}
 
-std::string ListFile(const std::string& kind, const std::string& code) {
-    std::string name = kind + "_" + code + ".txt";
-    std::transform(name.begin(), name.end(), name.begin(),
+TEST(ShippedData, PassesTheDataCheck) {
+    const std::vector<TDataProblem> problems = CheckDataFolder(ALTIQUEST_DATA_DIR);
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST(FormatProblem, NamesFileAndLineLikeACompiler) {
+    EXPECT_EQ(FormatProblem({"data/limits.txt", 3, "limits of list A2 do not ascend"}),
+              "data/limits.txt:3: limits of list A2 do not ascend");
+    EXPECT_EQ(FormatProblem({"data/regions_eu.txt", 0, "11 entries, fewer than 12"}),
+              "data/regions_eu.txt: 11 entries, fewer than 12");
+}
+
+// --- A small folder that passes every rule, to be broken one rule at a time.
+
+std::string Pad(const std::string& text, size_t width) {
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+std::string RightAlign(const std::string& text, size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+// A line of mountains.txt in its fixed columns; numbers right-aligned, a blank feet field
+// converted from the metres.
+std::string MountainLine(const std::string& name, const std::string& metres,
+                         const std::string& region, const std::string& code,
+                         const std::string& countries, const std::string& feet = "") {
+    return Pad(name, 30) + RightAlign(metres, 4) + "      " + RightAlign(feet, 5) + "     " +
+           Pad(region, 30) + code + "        " + countries;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return DataFolder + "/" + name;
+    return text;
 }
 
-// Where each mountain stands in mountains.txt, found the way the reader finds its fields.
-std::map<std::string, int> MountainLines() {
-    std::map<std::string, int> lines;
-    const std::vector<std::string> text = ReadTextLines(DataFolder + "/mountains.txt");
-    for (size_t i = 0; i < text.size(); ++i) {
-        const std::u32string line = DecodeUtf8(text[i]);
-        if (line.empty() || line[0] == U'#') {
-            continue;
-        }
-        const std::string key =
-            EncodeUtf8(Copy(line, 81, 2)) + ":" + EncodeUtf8(Trim(Copy(line, 1, 30)));
-        lines.emplace(key, static_cast<int>(i + 1));
-    }
-    return lines;
-}
-
-class ShippedData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        ReadMountains(mountains, DataFolder);
-        ReadContinentData(continents, worldLimits, DataFolder);
-        lines = MountainLines();
-    }
-
-    static std::string Where(const TMountain& mountain) {
-        const auto found = lines.find(mountain.Continent + ":" + mountain.Name);
-        const int line = found == lines.end() ? 0 : found->second;
-        return "mountains.txt:" + std::to_string(line) + " (" + mountain.Name + ")";
-    }
-
-    // The mountains of a list as the quiz takes them: "--" is the whole world, where a name
-    // ending in "#" is left out because the Asia II list holds the same mountain.
-    static std::vector<TMountain> List(const std::string& code) {
-        std::vector<TMountain> list;
-        for (const TMountain& mountain : mountains) {
-            const bool marked = !mountain.Name.empty() && mountain.Name.back() == '#';
-            if (code == "--" ? !marked : mountain.Continent == code) {
-                list.push_back(mountain);
+// Each list has twenty mountains of 1000 to 2900 m, two in each class of the limits 900, 1100,
+// ..., 2700; they use ranges 1-6 and countries 1-5 of twelve. A1 holds a marked twin of the
+// Asia II mountain "Twin Peak", whose range and country both Asian lists offer. Line 1 of
+// mountains.txt is a comment, line 2 empty, line 3 a skipped name, so the records start at line 4.
+class TDataFiles {
+public:
+    TDataFiles() {
+        auto& mountains = files_["mountains.txt"];
+        mountains = {"# a small test list", "",
+                     MountainLine("Doubtful Peak?", "1234", "", "EU", "")};
+        for (const std::string& code : ContinentCodes) {
+            for (int i = 0; i < 20; ++i) {
+                mountains.push_back(MountainLine(Name(code, i), std::to_string(1000 + 100 * i),
+                                                 Range(code, i % 6 + 1), code,
+                                                 Country(code, i % 5 + 1)));
             }
-        }
-        return list;
-    }
-
-    static TMountains mountains;
-    static TAllContinentData continents;
-    static TLimits worldLimits;
-    static std::map<std::string, int> lines;
-};
-
-TMountains ShippedData::mountains;
-TAllContinentData ShippedData::continents;
-TLimits ShippedData::worldLimits;
-std::map<std::string, int> ShippedData::lines;
-
-bool Contains(const std::vector<std::string>& list, const std::string& entry) {
-    return std::find(list.begin(), list.end(), entry) != list.end();
-}
-
-TEST_F(ShippedData, EveryMountainBelongsToAListAndUsesItsRegionsAndCountries) {
-    for (const TMountain& mountain : mountains) {
-        const int row = ContinentIndex(mountain.Continent);
-        if (row < 0) {
-            ADD_FAILURE() << Where(mountain) << ": list code \"" << mountain.Continent
-                          << "\" is none of the seven";
-            continue;
-        }
-        const TContinentData& list = continents[row];
-        if (!mountain.Region.empty() && !Contains(list.Regions, mountain.Region)) {
-            ADD_FAILURE() << Where(mountain) << ": region \"" << mountain.Region << "\" is not in "
-                          << ListFile("regions", list.Code);
-        }
-        for (const std::string& country : mountain.Countries) {
-            if (!Contains(list.Countries, country)) {
-                ADD_FAILURE() << Where(mountain) << ": country \"" << country << "\" is not in "
-                              << ListFile("countries", list.Code);
-            }
-        }
-        if (mountain.Elevation <= 0 || mountain.ElevationFt <= mountain.Elevation) {
-            ADD_FAILURE() << Where(mountain) << ": elevation " << mountain.Elevation << " m / "
-                          << mountain.ElevationFt << " ft";
-        }
-    }
-}
-
-TEST_F(ShippedData, ListsAreLargeEnoughAndHoldEachMountainOnce) {
-    for (const std::string code : {"AF", "A1", "A2", "AU", "EU", "NA", "SA", "--"}) {
-        const std::vector<TMountain> list = List(code);
-        if (list.size() < MinimumListSize) {
-            ADD_FAILURE() << "list " << code << " holds " << list.size()
-                          << " mountains, fewer than " << MinimumListSize;
-        }
-        std::set<std::string> names;
-        for (const TMountain& mountain : list) {
-            if (!names.insert(mountain.Name).second) {
-                ADD_FAILURE() << Where(mountain) << ": stands twice in list " << code;
-            }
-        }
-    }
-}
-
-TEST_F(ShippedData, MarkedAsiaIMountainsStandInAsiaIIAsWell) {
-    const std::vector<TMountain> asia2 = List("A2");
-    for (const TMountain& mountain : List("A1")) {
-        if (mountain.Name.empty() || mountain.Name.back() != '#') {
-            continue;
-        }
-        const std::string name = mountain.Name.substr(0, mountain.Name.size() - 1);
-        const auto twin = std::find_if(asia2.begin(), asia2.end(),
-                                       [&](const TMountain& other) { return other.Name == name; });
-        if (twin == asia2.end()) {
-            ADD_FAILURE() << Where(mountain) << ": marked, but Asia II has no \"" << name << "\"";
-        } else if (twin->Elevation != mountain.Elevation || twin->Region != mountain.Region ||
-                   twin->Countries != mountain.Countries) {
-            ADD_FAILURE() << Where(mountain) << ": differs from its Asia II line " << Where(*twin);
-        }
-    }
-}
-
-TEST_F(ShippedData, ChoiceFilesHaveOneCleanEntryPerLine) {
-    for (const std::string& code : ContinentCodes) {
-        for (const std::string kind : {"countries", "regions"}) {
-            const std::string file = ListFile(kind, code);
-            const std::vector<std::string> text = ReadTextLines(file);
-            std::set<std::string> seen;
-            for (size_t i = 0; i < text.size(); ++i) {
-                const std::string where = file + ":" + std::to_string(i + 1);
-                if (Utf8Trim(text[i]).empty()) {
-                    ADD_FAILURE() << where << ": empty line";
-                } else if (Utf8Trim(text[i]) != text[i]) {
-                    ADD_FAILURE() << where << ": blanks at an end of \"" << text[i] << "\"";
-                } else if (!seen.insert(text[i]).second) {
-                    ADD_FAILURE() << where << ": \"" << text[i] << "\" stands twice";
+            for (const std::string kind : {"countries", "regions"}) {
+                auto& list = files_[Lower(kind + "_" + code + ".txt")];
+                for (int k = 1; k <= 12; ++k) {
+                    list.push_back(kind == std::string("countries") ? Country(code, k)
+                                                                    : Range(code, k));
                 }
             }
-            if (seen.size() < MinimumChoices) {
-                ADD_FAILURE() << file << ": " << seen.size() << " entries, fewer than "
-                              << MinimumChoices;
-            }
         }
+        for (const std::string code : {"a1", "a2"}) {
+            files_["regions_" + code + ".txt"].push_back("Twin Range");
+            files_["countries_" + code + ".txt"].push_back("Twin Land");
+        }
+        mountains.push_back(TwinLine("A2", "Twin Peak"));
+        mountains.push_back(TwinLine("A1", "Twin Peak#"));
+        files_["limits.txt"] = std::vector<std::string>(8, Limits);
+    }
+
+    static constexpr const char* Limits =
+        "900, 1100, 1300, 1500, 1700, 1900, 2100, 2300, 2500, 2700";
+    static std::string Name(const std::string& code, int i) {
+        return "Peak " + code + " " + std::to_string(i + 1);
+    }
+    static std::string Range(const std::string& code, int k) {
+        return "Range " + code + " " + std::to_string(k);
+    }
+    static std::string Country(const std::string& code, int k) {
+        return "Land " + code + " " + std::to_string(k);
+    }
+    static std::string TwinLine(const std::string& code, const std::string& name,
+                                const std::string& metres = "2450") {
+        return MountainLine(name, metres, "Twin Range", code, "Twin Land");
+    }
+    // The line of mountain i (from 0) of a list in mountains.txt.
+    static int LineOf(const std::string& code, int i) { return 4 + 20 * ContinentIndex(code) + i; }
+    static constexpr int Asia2TwinLine = 144;
+    static constexpr int Asia1TwinLine = 145;
+
+    std::vector<std::string>& operator[](const std::string& name) { return files_[name]; }
+    // Appends a line to a file and gives its line number.
+    int Append(const std::string& name, const std::string& line) {
+        files_[name].push_back(line);
+        return static_cast<int>(files_[name].size());
+    }
+    void Remove(const std::string& name) { files_.erase(name); }
+
+    void WriteTo(const TempFolder& folder) const {
+        for (const auto& [name, lines] : files_) {
+            std::string bytes;
+            for (const std::string& line : lines) {
+                bytes += line + "\n";
+            }
+            folder.Write(name, bytes);
+        }
+    }
+
+private:
+    std::map<std::string, std::vector<std::string>> files_;
+};
+
+struct TExpected {
+    std::string File;
+    int Line;
+    std::string MessagePart;
+};
+
+struct TBrokenCase {
+    std::string Rule;
+    // Breaks the folder and gives the problems to expect.
+    std::function<std::vector<TExpected>(TDataFiles&)> Break;
+};
+
+const std::string Mountains = "mountains.txt";
+
+const std::vector<TBrokenCase> BrokenCases = {
+    {"unknown list code",
+     [](TDataFiles& f) {
+         const int line = f.Append(Mountains, MountainLine("Far Peak", "2000", "", "XX", ""));
+         return std::vector<TExpected>{{Mountains, line, "list code \"XX\""}};
+     }},
+    {"list code in lower case",
+     [](TDataFiles& f) {
+         const int line = f.Append(Mountains, MountainLine("Low Peak", "2000", "", "eu", ""));
+         return std::vector<TExpected>{{Mountains, line, "list code \"eu\""}};
+     }},
+    {"range missing from the list's region file",
+     [](TDataFiles& f) {
+         const int line = f.Append(
+             Mountains, MountainLine("New Peak", "2050", "Nowhere Range", "EU", "Land EU 1"));
+         return std::vector<TExpected>{
+             {Mountains, line, "\"Nowhere Range\" is not in regions_eu.txt"}};
+     }},
+    {"range of another list",
+     [](TDataFiles& f) {
+         const int line =
+             f.Append(Mountains, MountainLine("New Peak", "2050", "Range AF 1", "EU", "Land EU 1"));
+         return std::vector<TExpected>{
+             {Mountains, line, "\"Range AF 1\" is not in regions_eu.txt"}};
+     }},
+    {"country missing from the list's country file",
+     [](TDataFiles& f) {
+         const int line =
+             f.Append(Mountains, MountainLine("New Peak", "2050", "", "SA", "Land SA 1, Atlantis"));
+         return std::vector<TExpected>{
+             {Mountains, line, "\"Atlantis\" is not in countries_sa.txt"}};
+     }},
+    {"empty country between separators",
+     [](TDataFiles& f) {
+         const int line = f.Append(
+             Mountains, MountainLine("New Peak", "2050", "", "NA", "Land NA 1, , Land NA 2"));
+         return std::vector<TExpected>{{Mountains, line, "an empty country"}};
+     }},
+    {"feet not above metres",
+     [](TDataFiles& f) {
+         const int line =
+             f.Append(Mountains, MountainLine("New Peak", "2050", "", "AU", "Land AU 1", "2049"));
+         return std::vector<TExpected>{{Mountains, line, "2050 m / 2049 ft"}};
+     }},
+    {"no name",
+     [](TDataFiles& f) {
+         const int line = f.Append(Mountains, MountainLine("", "2050", "", "AU", "Land AU 1"));
+         return std::vector<TExpected>{{Mountains, line, "no name"}};
+     }},
+    {"name twice in a list",
+     [](TDataFiles& f) {
+         const int line = f.Append(
+             Mountains, MountainLine(TDataFiles::Name("EU", 3), "2050", "", "EU", "Land EU 1"));
+         return std::vector<TExpected>{{Mountains, line,
+                                        "stands twice in list EU (also line " +
+                                            std::to_string(TDataFiles::LineOf("EU", 3)) + ")"}};
+     }},
+    {"name twice in the world list",
+     [](TDataFiles& f) {
+         const int line = f.Append(
+             Mountains, MountainLine(TDataFiles::Name("EU", 3), "2050", "", "AF", "Land AF 1"));
+         return std::vector<TExpected>{{Mountains, line, "stands twice in the world list"}};
+     }},
+    {"marked Asia I line without its Asia II twin",
+     [](TDataFiles& f) {
+         const int line = f.Append(Mountains, TDataFiles::TwinLine("A1", "Lonely Peak#"));
+         return std::vector<TExpected>{{Mountains, line, "Asia II has no \"Lonely Peak\""}};
+     }},
+    {"marked Asia I line that differs from its twin",
+     [](TDataFiles& f) {
+         f[Mountains][TDataFiles::Asia1TwinLine - 1] =
+             TDataFiles::TwinLine("A1", "Twin Peak#", "2451");
+         return std::vector<TExpected>{
+             {Mountains, TDataFiles::Asia1TwinLine,
+              "differs from its Asia II line " + std::to_string(TDataFiles::Asia2TwinLine)}};
+     }},
+    {"mark on a line of another list",
+     [](TDataFiles& f) {
+         const int line = f.Append(
+             Mountains, MountainLine("Odd Peak#", "2450", "Range EU 1", "EU", "Land EU 1"));
+         return std::vector<TExpected>{{Mountains, line, "only an Asia I name may end in \"#\""}};
+     }},
+    {"list of fewer than twenty mountains",
+     [](TDataFiles& f) {
+         auto& lines = f[Mountains];
+         lines.erase(lines.begin() + TDataFiles::LineOf("AU", 19) - 1);
+         return std::vector<TExpected>{{Mountains, 0, "list AU holds 19 mountains, fewer than 20"}};
+     }},
+    {"mountain at or below limit 0, of its list and of the world",
+     [](TDataFiles& f) {
+         const int line = f.Append(Mountains, MountainLine("Hill", "900", "", "EU", "Land EU 1"));
+         return std::vector<TExpected>{{Mountains, line, "limit 0 (900) of list EU"},
+                                       {Mountains, line, "limit 0 (900) of the world list"}};
+     }},
+    {"bad number in mountains.txt, after skipped lines",
+     [](TDataFiles& f) {
+         f.Append(Mountains, "");
+         f.Append(Mountains, "# a comment");
+         const int line =
+             f.Append(Mountains, MountainLine("Bad Peak", "2o00", "", "EU", "Land EU 1"));
+         return std::vector<TExpected>{{Mountains, line, "\"2o00\" is an invalid integer"}};
+     }},
+    {"bad number in limits.txt",
+     [](TDataFiles& f) {
+         f["limits.txt"][2] = "900, 1100, 1300, 15OO, 1700, 1900, 2100, 2300, 2500, 2700";
+         return std::vector<TExpected>{{"limits.txt", 3, "\"15OO\" is an invalid integer"}};
+     }},
+    {"missing file",
+     [](TDataFiles& f) {
+         f.Remove("countries_sa.txt");
+         return std::vector<TExpected>{{"countries_sa.txt", 0, "File not found"}};
+     }},
+    {"empty line in a region file",
+     [](TDataFiles& f) {
+         auto& lines = f["regions_af.txt"];
+         lines.insert(lines.begin() + 4, "");
+         return std::vector<TExpected>{{"regions_af.txt", 5, "empty line"}};
+     }},
+    {"blanks at an end of a country",
+     [](TDataFiles& f) {
+         f["countries_a2.txt"][2] += " ";
+         return std::vector<TExpected>{
+             {"countries_a2.txt", 3, "blanks at an end of \"Land A2 3 \""}};
+     }},
+    {"entry twice in a country file",
+     [](TDataFiles& f) {
+         const int line = f.Append("countries_eu.txt", "Land EU 2");
+         return std::vector<TExpected>{
+             {"countries_eu.txt", line, "\"Land EU 2\" stands twice (also line 2)"}};
+     }},
+    {"too few choices",
+     [](TDataFiles& f) {
+         f["regions_na.txt"].pop_back();
+         return std::vector<TExpected>{{"regions_na.txt", 0, "11 entries, fewer than 12"}};
+     }},
+    {"byte-order mark",
+     [](TDataFiles& f) {
+         f["countries_af.txt"][0] = "\xEF\xBB\xBF" + f["countries_af.txt"][0];
+         return std::vector<TExpected>{{"countries_af.txt", 1, "byte-order mark"}};
+     }},
+    {"invalid UTF-8",
+     [](TDataFiles& f) {
+         f["regions_eu.txt"][11] += "\xFF";
+         return std::vector<TExpected>{{"regions_eu.txt", 12, "not valid UTF-8"}};
+     }},
+    {"limits that do not ascend",
+     [](TDataFiles& f) {
+         f["limits.txt"][1] = "900, 1100, 1300, 1500, 1700, 1900, 2300, 2100, 2500, 2700";
+         return std::vector<TExpected>{{"limits.txt", 2, "limits of list A1 do not ascend"}};
+     }},
+    {"line of fewer than ten limits, after an empty line",
+     [](TDataFiles& f) {
+         auto& lines = f["limits.txt"];
+         lines.insert(lines.begin(), "");
+         lines[4] = "900, 1100, 1300, 1500, 1700, 1900, 2100, 2300, 2500";
+         return std::vector<TExpected>{{"limits.txt", 5, "9 limits of list AU, ten needed"}};
+     }},
+    {"class holding more than a quarter of a list",
+     [](TDataFiles& f) {
+         f["limits.txt"][0] = "900, 1500, 1600, 1700, 1900, 2100, 2300, 2500, 2600, 2700";
+         return std::vector<TExpected>{{"limits.txt", 1, "class 1 of list AF holds 6 of 20"}};
+     }},
+    {"empty class in a list of thirty or more",
+     [](TDataFiles& f) {
+         f["limits.txt"][7] = "900, 1100, 1150, 1300, 1500, 1700, 1900, 2100, 2300, 2500";
+         return std::vector<TExpected>{{"limits.txt", 8, "class 2 of the world list is empty"}};
+     }},
+    {"line of limits past the eighth",
+     [](TDataFiles& f) {
+         const int line = f.Append("limits.txt", TDataFiles::Limits);
+         return std::vector<TExpected>{{"limits.txt", line, "past the eighth"}};
+     }},
+    {"no line of limits for the world",
+     [](TDataFiles& f) {
+         f["limits.txt"].pop_back();
+         return std::vector<TExpected>{{"limits.txt", 0, "no line of limits for the world list"}};
+     }},
+};
+
+void PrintTo(const TBrokenCase& brokenCase, std::ostream* out) {
+    *out << brokenCase.Rule;
+}
+
+class BrokenFolder : public ::testing::TestWithParam<TBrokenCase> {};
+
+TEST(CleanFolder, HasNoProblems) {
+    TempFolder folder;
+    TDataFiles().WriteTo(folder);
+    const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST_P(BrokenFolder, TellsEachProblemAtItsFileAndLine) {
+    TempFolder folder;
+    TDataFiles files;
+    const std::vector<TExpected> expected = GetParam().Break(files);
+    files.WriteTo(folder);
+
+    const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+    ASSERT_EQ(problems.size(), expected.size()) << Describe(problems);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(problems[i].File, folder.File(expected[i].File)) << Describe(problems);
+        EXPECT_EQ(problems[i].Line, expected[i].Line) << Describe(problems);
+        EXPECT_NE(problems[i].Message.find(expected[i].MessagePart), std::string::npos)
+            << "expected \"" << expected[i].MessagePart << "\" in:\n"
+            << Describe(problems);
     }
 }
 
-// The ten classes of a list: class 1 is (L0, L1], class k+1 is (Lk, Lk+1], class 10 above L9.
-TEST_F(ShippedData, LimitsAscendAndSpreadEachListOverTheTenClasses) {
-    for (int row = -1; row < ContinentCount; ++row) {
-        const std::string code = row < 0 ? "--" : ContinentCodes[row];
-        const TLimits& limits = row < 0 ? worldLimits : continents[row].Limits;
-        const std::string where = "limits.txt:" + std::to_string(row < 0 ? 8 : row + 1);
-        if (!std::is_sorted(limits.begin(), limits.end(), std::less_equal<>())) {
-            ADD_FAILURE() << where << ": limits of list " << code << " do not ascend";
-            continue;
-        }
-        const std::vector<TMountain> list = List(code);
-        std::array<size_t, LimitCount> classes{};
-        for (const TMountain& mountain : list) {
-            if (mountain.Elevation <= limits[0]) {
-                ADD_FAILURE() << Where(mountain) << ": at or below limit 0 (" << limits[0]
-                              << ") of list " << code;
-                continue;
-            }
-            const auto above =
-                std::lower_bound(limits.begin() + 1, limits.end(), mountain.Elevation);
-            ++classes[above - limits.begin() - 1];
-        }
-        for (int k = 0; k < LimitCount; ++k) {
-            if (classes[k] == 0 && list.size() >= FullSpreadSize) {
-                ADD_FAILURE() << where << ": class " << k + 1 << " of list " << code << " is empty";
-            }
-            if (classes[k] * 4 > list.size()) {
-                ADD_FAILURE() << where << ": class " << k + 1 << " of list " << code << " holds "
-                              << classes[k] << " of " << list.size() << " mountains";
-            }
-        }
-    }
+INSTANTIATE_TEST_SUITE_P(OneRuleBroken, BrokenFolder, ::testing::ValuesIn(BrokenCases),
+                         [](const ::testing::TestParamInfo<TBrokenCase>& info) {
+                             std::string name;
+                             for (const char c : info.param.Rule) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) {
+                                     name += name.empty() || name.back() == '_'
+                                                 ? static_cast<char>(std::toupper(c))
+                                                 : c;
+                                 } else if (!name.empty() && name.back() != '_') {
+                                     name += '_';
+                                 }
+                             }
+                             while (!name.empty() && name.back() == '_') {
+                                 name.pop_back();
+                             }
+                             return name;
+                         });
+
+TEST(MissingFolder, IsOneProblem) {
+    TempFolder folder;
+    const std::string missing = folder.File("no_such_folder");
+    const std::vector<TDataProblem> problems = CheckDataFolder(missing);
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems[0].File, missing);
+    EXPECT_EQ(problems[0].Message, "no such folder");
+}
+
+TEST(MissingFiles, AreAllTold) {
+    TempFolder folder;
+    TDataFiles files;
+    files.Remove("mountains.txt");
+    files.Remove("regions_a1.txt");
+    files.Remove("limits.txt");
+    files.WriteTo(folder);
+    const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+    ASSERT_EQ(problems.size(), 3u) << Describe(problems);
+    EXPECT_EQ(problems[0].File, folder.File("mountains.txt"));
+    EXPECT_EQ(problems[1].File, folder.File("regions_a1.txt"));
+    EXPECT_EQ(problems[2].File, folder.File("limits.txt"));
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// altiquest --check-data: prints each problem of the data folder as "file:line: message" on
+// out and a closing count on err; gives the exit code, 1 when there is any problem.
+int RunDataCheck(const std::string& folder, std::FILE* out = stdout, std::FILE* err = stderr);

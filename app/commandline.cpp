@@ -1,0 +1,88 @@
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "app/checkdatacommand.h"
+#include "app/defaultdatafolder.h"
+#include "app/graphicalsession.h"
+
+namespace {
+
+const QString CheckDataOption = QStringLiteral("check-data");
+
+// The options are declared in one place so that the help text lists them all.
+void DeclareOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "A desktop quiz about the highest mountains of the world."));
+    // "-platform offscreen" must stay one unknown word for QApplication, not seven letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        CheckDataOption,
+        QCoreApplication::translate("main",
+                                    "Check the data files of FOLDER (default: the folder the "
+                                    "program reads) and print each problem as file:line: "
+                                    "message; exit 1 when there is any.")));
+    parser.addPositionalArgument(
+        QStringLiteral("FOLDER"),
+        QCoreApplication::translate("main", "The data folder to check, with --check-data."),
+        QStringLiteral("[FOLDER]"));
+}
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                 qPrintable(message));
+    return 1;
+}
+
+}  // namespace
+
+bool IsTerminalCommand(int argc, char* argv[]) {
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    parser.parse(Arguments(argc, argv));  // unknown options are QApplication's or wrong
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) ||
+           parser.isSet(CheckDataOption);
+}
+
+int RunTerminalCommand(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    parser.process(application);  // answers --help and --version, and rejects unknown options
+    if (!parser.isSet(CheckDataOption)) {
+        std::fputs(NoGraphicalSessionMessage, stderr);
+        return 1;
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1) {
+        return Fail(QStringLiteral("--check-data takes one folder"));
+    }
+    const std::string folder =
+        folders.isEmpty() ? DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString())
+                          : folders.first().toStdString();
+    return RunDataCheck(folder);
+}
+
+bool AcceptWindowArguments(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    parser.process(application);
+    if (!parser.positionalArguments().isEmpty()) {
+        Fail(QStringLiteral("a folder is only read with --check-data; see --help"));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QCoreApplication;
+
+// The program's command line. A terminal command (--help, --version, --check-data) runs
+// without a display; everything else opens the window.
+
+// True when the arguments ask for a terminal command. Qt's own options (-platform, -style ...)
+// are left for QApplication.
+bool IsTerminalCommand(int argc, char* argv[]);
+
+// Runs the terminal command and gives the exit code; without a terminal command (no display
+// for the window) it says that the window needs a graphical session.
+int RunTerminalCommand(int argc, char* argv[]);
+
+// Checks what is left of the arguments once QApplication took its own: prints the error and
+// gives false on an unknown option or a stray argument.
+bool AcceptWindowArguments(const QCoreApplication& application);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The folder the program reads its data from: ./data where that folder exists, as the program
+// always did; otherwise the installed data folder beside the program's bin/ (given the
+// program's own folder). When neither exists, ./data, so that the error names the usual place.
+std::string DefaultDataFolder(const std::string& programFolder);

@@ -1,0 +1,5 @@
+#include "app/programicon.h"
+
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/icons/org.altiquest.Altiquest.svg"));
+}
