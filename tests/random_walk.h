@@ -26,6 +26,7 @@
 #include "montara_probe.h"
 #include "mountaindata/utf8text.h"
 #include "quiz/accents.h"
+#include "quiz/random.h"
 #include "quiz/scoring.h"
 #include "ui/montara.h"
 #include "ui/toolkit/menuitem.h"
@@ -40,6 +41,7 @@ public:
           seed_(seed),
           random_(seed),
           countries_(std::move(countries)) {
+        Randomize(seed);  // the window's draws follow the seed too
         DefineActions();
     }
 
@@ -266,6 +268,7 @@ private:
         detail_ = entry.text ? ": \"" + *entry.text + "\"" : ": Cancel";
         const int before = Probe::QuestionsSet(w_);
         const size_t errorsBefore = dialogs_.errors.size();
+        const size_t messagesBefore = dialogs_.messages.size();
         dialogs_.inputAnswers.push_back(entry.text);
         Choose(w_.mOptionsQuestions);
         const int expected = entry.result.value_or(before);
@@ -275,10 +278,20 @@ private:
         } else if (!entry.invalid && dialogs_.errors.size() != errorsBefore) {
             violation_ = "an error escaped: " + dialogs_.errors.back();
         } else if (entry.invalid &&
-                   (dialogs_.errors.size() != errorsBefore + 1 ||
-                    dialogs_.errors.back().find('"' + *entry.text + '"') == std::string::npos)) {
-            violation_ = "no single error that names the text";
+                   !ToldOnce('"' + *entry.text + '"', errorsBefore, messagesBefore)) {
+            violation_ = "no single error or message that names the text";
         }
+    }
+
+    // One error report or one message box, and nothing else, names the text.
+    bool ToldOnce(const std::string& text, size_t errorsBefore, size_t messagesBefore) const {
+        const size_t errors = dialogs_.errors.size() - errorsBefore;
+        const size_t messages = dialogs_.messages.size() - messagesBefore;
+        if (errors + messages != 1) {
+            return false;
+        }
+        const std::string& told = errors ? dialogs_.errors.back() : dialogs_.messages.back().text;
+        return told.find(text) != std::string::npos;
     }
 
     void NewSeries() {
@@ -315,11 +328,20 @@ private:
     void PressQuestion() {
         const QString before = w_.btQuestion->text();
         const bool right = before == "Answer" && AnswerIsRight();
+        const int judgedBefore = judged_;
+        const int rightBefore = right_;
+        const std::set<std::string> askedBefore = asked_;
         if (before == "Start") {
             NewSeries();
         }
         w_.btQuestion->click();
         const QString after = w_.btQuestion->text();
+        if (before == "Start" && after == "Start" && !w_.sgEval->item(0, 1)->text().isEmpty()) {
+            // Nothing could be asked: the last series may stay on display, as after Cancel.
+            judged_ = judgedBefore;
+            right_ = rightBefore;
+            asked_ = askedBefore;
+        }
         if (before == "Answer" && after != "Answer") {
             ++judged_;
             right_ += right ? 1 : 0;
