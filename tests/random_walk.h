@@ -67,7 +67,7 @@ public:
                 history_.erase(history_.begin());
             }
             if (!broken.empty()) {
-                broken = Where(n, last_ + detail_) + broken + "\n  after: " + History();
+                broken = Where(n, last_ + detail_) + broken + "\n  last actions: " + History();
                 if (!std::getenv("ALTIQUEST_WALK_ALL")) {
                     return broken;
                 }
