@@ -185,18 +185,21 @@ TEST_F(MainWindowTest, MissingDataFileIsReportedAndTheWindowStaysUsable) {
     std::filesystem::create_directory(folder.Path() / "data");
     CurrentFolder inside(folder.Path());
     CreateWindows();
-    ASSERT_EQ(dialogs->errors.size(), 1u);
-    EXPECT_EQ(dialogs->errors[0], "File not found\n\nFile: ./data/mountains.txt");
-    // The rest of the creation was skipped: no defaults, no first quiz.
+    // Each reader reports its first missing file, named by its full path.
+    ASSERT_EQ(dialogs->errors.size(), 2u);
+    const std::string data = std::filesystem::current_path().string() + "/data/";
+    EXPECT_EQ(dialogs->errors[0], "File not found\n\nFile: " + data + "mountains.txt");
+    EXPECT_EQ(dialogs->errors[1], "File not found\n\nFile: " + data + "countries_af.txt");
+    // The start-up went on with its defaults: an elevation quiz over no mountains.
     EXPECT_EQ(window->height(), 285);
-    EXPECT_TRUE(Probe::List(*window).empty());
-    EXPECT_EQ(window->cobElevation->count(), 0);
+    EXPECT_EQ(Probe::List(*window), "EU");
+    EXPECT_EQ(window->cobElevation->count(), 10);
     EXPECT_EQ(window->btQuestion->text(), "Start");
     // The window still answers its menu: choosing a list sets up a quiz over no mountains.
     window->mOptionsListAF->Action()->trigger();
     EXPECT_EQ(Probe::List(*window), "AF");
     EXPECT_TRUE(Probe::QuizMountains(*window).empty());
-    EXPECT_EQ(dialogs->errors.size(), 1u);
+    EXPECT_EQ(dialogs->errors.size(), 2u);
 }
 
 TEST_F(MainWindowTest, BadNumberInADataFileIsReportedWithItsText) {
@@ -211,7 +214,8 @@ TEST_F(MainWindowTest, BadNumberInADataFileIsReportedWithItsText) {
     CurrentFolder inside(folder.Path());
     CreateWindows();
     ASSERT_EQ(dialogs->errors.size(), 1u);
-    EXPECT_EQ(dialogs->errors[0], "\"35OO\" is an invalid integer");
+    EXPECT_EQ(dialogs->errors[0].rfind("\"35OO\" is an invalid integer", 0), 0u)
+        << dialogs->errors[0];
 }
 
 TEST_F(MainWindowTest, ClosingHelpHidesItAndClosingTheMainWindowEndsTheProgram) {

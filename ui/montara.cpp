@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "mountaindata/datafolder.h"
@@ -103,6 +104,16 @@ void SetUpGrid(QTableWidget& grid) {
         grid.setItem(row, 0, title);
         grid.setItem(row, 1, new QTableWidgetItem());
     }
+}
+
+// Runs one reader; its error is reported and the start-up goes on unless the user ends it.
+bool ReadReported(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (...) {
+        ReportError(std::current_exception());
+    }
+    return !ProgramEnded();
 }
 
 }  // namespace
@@ -301,14 +312,24 @@ void TfMontara::FormCreate(QObject*) {
     btCancel->move(btCancel->x(), 232);
     resize(width(), 285);
 
-    aMountains.clear();
-    ReadMountains(aMountains, DataFolder());
-    aContinents = TAllContinentData{};
-    ReadContinentData(aContinents, aWorldLimits, DataFolder());
-
+    // The defaults come first, so that after a data error the first quiz is set up with them
+    // over what could be read, and the window agrees with its menus.
     sList = "EU";
     iQuestionsSet = 20;
     sUnit = "m";
+    // Each file that cannot be read is reported; the continent data are read even when the
+    // mountains failed, so that the user learns of every broken file at once.
+    const bool goOn = ReadReported([this] {
+                          aMountains.clear();
+                          ReadMountains(aMountains, DataFolder());
+                      }) &&
+                      ReadReported([this] {
+                          aContinents = TAllContinentData{};
+                          ReadContinentData(aContinents, aWorldLimits, DataFolder());
+                      });
+    if (!goOn) {
+        return;
+    }
     Randomize(QDateTime::currentMSecsSinceEpoch());
     mQuizElevation->Click();
 }
