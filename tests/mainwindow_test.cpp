@@ -89,18 +89,23 @@ TEST_F(MainWindowTest, OpensWithAnEuropeanElevationQuizWaitingForStart) {
     EXPECT_TRUE(help->isHidden());
 }
 
+// The captions as they read: the "&" before a letter only underlines it as the item's key.
+QString Plain(QString caption) {
+    return caption.remove('&');
+}
+
 TEST_F(MainWindowTest, MenuHasItsCaptionsAndStartCheckMarks) {
     CreateWindows();
     auto captions = [](const QMenu* menu) {
         QStringList texts;
         for (const QAction* action : menu->actions()) {
-            texts << (action->isSeparator() ? "-" : action->text());
+            texts << (action->isSeparator() ? "-" : Plain(action->text()));
         }
         return texts;
     };
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions()) {
-        bar << action->text();
+        bar << Plain(action->text());
     }
     EXPECT_EQ(bar, QStringList({"Quiz", "Options", "Help"}));
     EXPECT_EQ(captions(window->findChild<QMenu*>("mQuiz")),

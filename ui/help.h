@@ -16,6 +16,9 @@ public:
 
     QPlainTextEdit* Memo1;
     QPushButton* btClose;
+
+private:
+    void AddKeys();
 };
 
 extern TfHelp* fHelp;

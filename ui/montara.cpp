@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,6 +18,8 @@
 #include "mountaindata/datafolder.h"
 #include "quiz/newquiz.h"
 #include "quiz/random.h"
+#include "ui/mainkeys.h"
+#include "ui/screenreader.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/menuitem.h"
@@ -193,12 +196,16 @@ void TfMontara::CreateControls() {
     // A typed range is sent with Enter, as the main button would send it.
     connect(edRegion, &QLineEdit::returnPressed, btQuestion, &QPushButton::click);
 
+    // Tab leaves the grid for the next control instead of walking its cells.
+    sgEval->setTabKeyNavigation(false);
     QWidget* tabOrder[] = {edRegion,   cobElevation, cobContinent, cobRegion,
                            btQuestion, sgEval,       cbCountry1,   cbCountry2,
                            cbCountry3, cbCountry4,   cbCountry5,   btCancel};
     for (size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    InstallMainKeys(*this);
+    ConnectScreenReader(*this);
 }
 
 void TfMontara::CreateMenu() {
@@ -215,51 +222,51 @@ void TfMontara::CreateMenu() {
     };
     using W = TfMontara;
     static const TEntry entries[] = {
-        {&W::mQuiz, "mQuiz", nullptr, "Quiz", true, false, false, nullptr},
-        {&W::mQuizElevation, "mQuizElevation", "mQuiz", "Mountain elevation", false, false, false,
+        {&W::mQuiz, "mQuiz", nullptr, "&Quiz", true, false, false, nullptr},
+        {&W::mQuizElevation, "mQuizElevation", "mQuiz", "Mountain &elevation", false, false, false,
          &W::mQuizElevationClick},
-        {&W::mQuizRegion, "mQuizRegion", "mQuiz", "Mountain range/region", false, false, false,
+        {&W::mQuizRegion, "mQuizRegion", "mQuiz", "Mountain &range/region", false, false, false,
          &W::mQuizRegionClick},
-        {&W::mQuizContinent, "mQuizContinent", "mQuiz", "Mountain continent", false, false, false,
+        {&W::mQuizContinent, "mQuizContinent", "mQuiz", "Mountain co&ntinent", false, false, false,
          &W::mQuizContinentClick},
-        {&W::mQuizCountries, "mQuizCountries", "mQuiz", "Mountain countries", false, false, false,
+        {&W::mQuizCountries, "mQuizCountries", "mQuiz", "Mountain &countries", false, false, false,
          &W::mQuizCountriesClick},
-        {&W::mQuizRepeat, "mQuizRepeat", "mQuiz", "Repeat mistakes", false, false, false,
+        {&W::mQuizRepeat, "mQuizRepeat", "mQuiz", "Repeat &mistakes", false, false, false,
          &W::mQuizRepeatClick},
-        {&W::mQuizExit, "mQuizExit", "mQuiz", "Exit", false, false, false, &W::mQuizExitClick},
-        {&W::mOptions, "mOptions", nullptr, "Options", true, false, false, nullptr},
-        {&W::mOptionsQuestions, "mOptionsQuestions", "mOptions", "Number of questions ...", false,
+        {&W::mQuizExit, "mQuizExit", "mQuiz", "E&xit", false, false, false, &W::mQuizExitClick},
+        {&W::mOptions, "mOptions", nullptr, "&Options", true, false, false, nullptr},
+        {&W::mOptionsQuestions, "mOptionsQuestions", "mOptions", "&Number of questions ...", false,
          false, false, &W::mOptionsQuestionsClick},
-        {&W::mOptionsList, "mOptionsList", "mOptions", "Mountains list", true, false, false,
+        {&W::mOptionsList, "mOptionsList", "mOptions", "Mountains &list", true, false, false,
          nullptr},
-        {&W::mOptionsListAF, "mOptionsListAF", "mOptionsList", "Mountains of Africa", false, true,
+        {&W::mOptionsListAF, "mOptionsListAF", "mOptionsList", "Mountains of &Africa", false, true,
          false, &W::mOptionsListAFClick},
-        {&W::moptionsListAS, "moptionsListAS", "mOptionsList", "Mountains of Asia I", false, true,
+        {&W::moptionsListAS, "moptionsListAS", "mOptionsList", "Mountains of A&sia I", false, true,
          false, &W::moptionsListASClick},
-        {&W::moptionsListAS2, "moptionsListAS2", "mOptionsList", "Mountains of Asia II", false,
+        {&W::moptionsListAS2, "moptionsListAS2", "mOptionsList", "Mountains of Asia &II", false,
          true, false, &W::moptionsListAS2Click},
-        {&W::moptionsListAU, "moptionsListAU", "mOptionsList", "Mountains of Australia", false,
+        {&W::moptionsListAU, "moptionsListAU", "mOptionsList", "Mountains of Aus&tralia", false,
          true, false, &W::moptionsListAUClick},
-        {&W::moptionsListEU, "moptionsListEU", "mOptionsList", "Mountains of Europe", false, true,
+        {&W::moptionsListEU, "moptionsListEU", "mOptionsList", "Mountains of &Europe", false, true,
          true, &W::moptionsListEUClick},
-        {&W::mOptionsListNA, "mOptionsListNA", "mOptionsList", "Mountains of North America", false,
+        {&W::mOptionsListNA, "mOptionsListNA", "mOptionsList", "Mountains of &North America", false,
          true, false, &W::mOptionsListNAClick},
-        {&W::mOptionsListSA, "mOptionsListSA", "mOptionsList", "Mountains of South America", false,
+        {&W::mOptionsListSA, "mOptionsListSA", "mOptionsList", "Mountains of S&outh America", false,
          true, false, &W::mOptionsListSAClick},
-        {&W::mOptionsListAll, "mOptionsListAll", "mOptionsList", "World mountains (full list)",
+        {&W::mOptionsListAll, "mOptionsListAll", "mOptionsList", "&World mountains (full list)",
          false, true, false, &W::mOptionsListAllClick},
-        {&W::mOptionsRegion, "mOptionsRegion", "mOptions", "Region entry", true, false, false,
+        {&W::mOptionsRegion, "mOptionsRegion", "mOptions", "Region &entry", true, false, false,
          nullptr},
-        {&W::mOptionsRegionManual, "mOptionsRegionManual", "mOptionsRegion", "Manual entry", false,
+        {&W::mOptionsRegionManual, "mOptionsRegionManual", "mOptionsRegion", "&Manual entry", false,
          true, false, &W::mOptionsRegionManualClick},
-        {&W::mOptionsRegionSelection, "mOptionsRegionSelection", "mOptionsRegion", "Selection list",
-         false, true, true, &W::mOptionsRegionSelectionClick},
+        {&W::mOptionsRegionSelection, "mOptionsRegionSelection", "mOptionsRegion",
+         "&Selection list", false, true, true, &W::mOptionsRegionSelectionClick},
         {&W::MenuItem2, "MenuItem2", "mOptions", "-", false, false, false, nullptr},
-        {&W::mOptionsFeet, "mOptionsFeet", "mOptions", "Mountain elevation in feet", false, true,
+        {&W::mOptionsFeet, "mOptionsFeet", "mOptions", "Mountain elevation in &feet", false, true,
          false, &W::mOptionsFeetClick},
-        {&W::mHelp, "mHelp", nullptr, "Help", true, false, false, nullptr},
-        {&W::mHelpHelp, "mHelpHelp", "mHelp", "Help", false, false, false, &W::mHelpHelpClick},
-        {&W::mHelpAbout, "mHelpAbout", "mHelp", "About", false, false, false, &W::mHelpAboutClick},
+        {&W::mHelp, "mHelp", nullptr, "&Help", true, false, false, nullptr},
+        {&W::mHelpHelp, "mHelpHelp", "mHelp", "&Help", false, false, false, &W::mHelpHelpClick},
+        {&W::mHelpAbout, "mHelpAbout", "mHelp", "&About", false, false, false, &W::mHelpAboutClick},
     };
 
     QMenuBar* bar = menuBar();
@@ -293,6 +300,8 @@ void TfMontara::CreateMenu() {
         item->SetChecked(entry.checkedAtStart);
         this->*entry.item = item;
     }
+    mHelpHelp->Action()->setShortcut(QKeySequence::HelpContents);
+    mQuizExit->Action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TfMontara::FormCreate(QObject*) {
