@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, StartsAt285PixelsWithTheAnswerControlsInOneRow) {
         {"edRegion", 591, 64},     {"cbCountry1", 10, 152},   {"cbCountry2", 185, 152},
         {"cbCountry3", 360, 152},  {"cbCountry4", 535, 152},  {"cbCountry5", 710, 152},
         {"edEval", 10, 190},       {"btQuestion", 1050, 232}, {"btCancel", 928, 232},
-        {"laUElevation", 852, 68}, {"edName", 93, 64},        {"sgEval", 984, 106},
+        {"laUElevation", 878, 68}, {"edName", 93, 64},        {"sgEval", 984, 106},
         {"laCountries", 10, 120},  {"stTitle", 168, 5},
     };
     for (const auto& place : places) {

@@ -20,6 +20,7 @@
 #include "quiz/random.h"
 #include "ui/mainkeys.h"
 #include "ui/screenreader.h"
+#include "ui/toolkit/checkbox.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/menuitem.h"
@@ -75,10 +76,14 @@ QComboBox* NewCombo(QWidget* parent, const char* name, const char* accessibleNam
     return combo;
 }
 
+// The boxes stand 175 pixels apart; a longer name is cut short, clear of the next box.
+constexpr int CountryBoxMaxWidth = 168;
+
 QCheckBox* NewCountryBox(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* box = Place(new QCheckBox(QString::fromUtf8(text), parent), name, left, top, 84, 23);
+    auto* box = Place(new TCheckBox(parent), name, left, top, 84, 23);
     box->setFont(PixelFont(13));
-    box->adjustSize();
+    box->setMaximumWidth(CountryBoxMaxWidth);
+    SetCaption(*box, QString::fromUtf8(text));
     return box;
 }
 
@@ -154,16 +159,18 @@ void TfMontara::CreateControls() {
     edName->setReadOnly(true);
     edName->setFocusPolicy(Qt::ClickFocus);
     laElevation = NewLabel(client, "laElevation", "Elevation", 518, 68, 69, 23);
-    laUElevation = NewLabel(client, "laUElevation", "m", 852, 68, 15, 23);
+    // The elevation and range lists are wider than drawn first, for their longest items
+    // ("between 10,828 and 11,483"), and the unit label moves aside.
+    laUElevation = NewLabel(client, "laUElevation", "m", 878, 68, 15, 23);
     laRegion = NewLabel(client, "laRegion", "Mountain range/region", 398, 104, 179, 23);
     edRegion = NewEdit(client, "edRegion", "Mountain range/region", 591, 100, 266, 31);
-    cobElevation = NewCombo(client, "cobElevation", "Elevation", 601, 64, 240, 31);
+    cobElevation = NewCombo(client, "cobElevation", "Elevation", 601, 64, 272, 31);
     laContinent = NewLabel(client, "laContinent", "Continent", 622, 140, 76, 23);
     cobContinent = NewCombo(client, "cobContinent", "Continent", 713, 136, 154, 31);
     cobContinent->addItems(
         {"Africa", "Asia", "Australia", "Europe", "North America", "South America"});
     cobContinent->setCurrentIndex(0);
-    cobRegion = NewCombo(client, "cobRegion", "Mountain range/region", 591, 100, 276, 31);
+    cobRegion = NewCombo(client, "cobRegion", "Mountain range/region", 591, 100, 284, 31);
 
     edEval = NewEdit(client, "edEval", "Evaluation", 10, 232, 857, 28);
     edEval->setReadOnly(true);
@@ -178,7 +185,10 @@ void TfMontara::CreateControls() {
     QFont evalFont = PixelFont(17);
     evalFont.setUnderline(true);
     laEval->setFont(evalFont);
-    laEval->resize(sgEval->width(), laEval->height());  // room for "Evaluation (20/20):"
+    // Right-aligned over the grid, growing to the left: room for "Evaluation (316/316):".
+    constexpr int EvalLabelWidth = 192;
+    laEval->setGeometry(sgEval->geometry().right() + 1 - EvalLabelWidth, 64, EvalLabelWidth, 23);
+    laEval->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     cbCountry1 = NewCountryBox(client, "cbCountry1", " Country 1", 10, 152);
     cbCountry2 = NewCountryBox(client, "cbCountry2", " Country 2", 181, 152);
