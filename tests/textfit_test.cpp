@@ -135,7 +135,6 @@ TEST_F(TextFitTest, EveryCountryCaptionStaysInsideItsBox) {
     Choose(window->mQuizCountries);
     QCheckBox* boxes[] = {window->cbCountry1, window->cbCountry2, window->cbCountry3,
                           window->cbCountry4, window->cbCountry5};
-    int elided = 0;
     for (const std::string& name : names) {
         const QString caption = QString::fromStdString(" " + name);
         for (int n = 0; n < 5; ++n) {
@@ -147,7 +146,6 @@ TEST_F(TextFitTest, EveryCountryCaptionStaysInsideItsBox) {
             const QFontMetrics metrics(box.font());
             const QString shown = metrics.elidedText(caption, Qt::ElideRight, TextRoom(box));
             if (shown != caption) {
-                ++elided;
                 EXPECT_EQ(box.toolTip(), caption.trimmed()) << name;
                 EXPECT_EQ(box.accessibleName(), caption.trimmed()) << name;
             } else {
@@ -156,7 +154,14 @@ TEST_F(TextFitTest, EveryCountryCaptionStaysInsideItsBox) {
             }
         }
     }
-    EXPECT_GT(elided, 0) << "the data hold a name too long for a box (Bosnia and Herzegovina)";
+    // However the data change, a name too long for any box is cut short and named whole.
+    const QString endless = QStringLiteral(" Democratic Republic of the Far Too Long Name");
+    SetCaption(*window->cbCountry5, endless);
+    EXPECT_EQ(window->cbCountry5->width(), window->cbCountry5->maximumWidth());
+    EXPECT_EQ(window->cbCountry5->toolTip(), endless.trimmed());
+    EXPECT_EQ(window->cbCountry5->accessibleName(), endless.trimmed());
+    SetCaption(*window->cbCountry5, QStringLiteral(" Peru"));
+    EXPECT_TRUE(window->cbCountry5->toolTip().isEmpty()) << "a short name after a long one";
 }
 
 }  // namespace
