@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -28,7 +30,13 @@ TEST_F(MainWindowTest, StartsAt285PixelsWithTheAnswerControlsInOneRow) {
     CreateWindows();
     EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(window->height(), 285);
-    EXPECT_EQ(window->width(), 1152);
+    // The layout's width, unless the screen is narrower (the window is then kept on it).
+    const int room = window->screen()->availableGeometry().width();
+    if (room >= 1200) {
+        EXPECT_EQ(window->width(), 1152);
+    } else {
+        EXPECT_LE(window->width(), room);
+    }
     window->layout()->activate();
     EXPECT_EQ(window->centralWidget()->height(), 285 - 25) << "the menu bar takes 25 pixels";
     const struct {

@@ -8,6 +8,7 @@
 
 #include "ui/helptext.h"
 #include "ui/toolkit/guard.h"
+#include "ui/toolkit/screenplace.h"
 
 TfHelp* fHelp = nullptr;
 
@@ -43,6 +44,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     move(337, 226);
     resize(1081, 524);
+    KeepOnScreen(*this);
     AddKeys();
 }
 
@@ -66,6 +68,14 @@ void TfHelp::AddKeys() {
             Memo1->verticalScrollBar()->triggerAction(action);
         });
     }
+}
+
+// At the layout's size the text box and the button stand where they were drawn; a window
+// made smaller to fit the screen keeps the button in its lower right corner.
+void TfHelp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Memo1->setGeometry(5, 10, width() - 11, height() - 59);
+    btClose->move(width() - 100, height() - 36);
 }
 
 void TfHelp::btCloseClick(QObject*) {

@@ -17,6 +17,9 @@ public:
     QPlainTextEdit* Memo1;
     QPushButton* btClose;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void AddKeys();
 };

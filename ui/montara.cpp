@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <algorithm>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/menuitem.h"
 #include "ui/toolkit/qtext.h"
+#include "ui/toolkit/screenplace.h"
 
 TfMontara* fMontara = nullptr;
 
@@ -142,9 +144,17 @@ TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TfMontara::CreateControls() {
+    // The controls keep their places; on a screen too small for the window (a large scale
+    // factor) the client area scrolls, so that every control stays within reach.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    client->resize(1152, 285 - 25);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
 
     stTitle = Place(
         new QLabel(QStringLiteral("Geography quiz: World mountains - Mountain elevation."), client),
@@ -330,6 +340,7 @@ void TfMontara::FormCreate(QObject*) {
     btQuestion->move(btQuestion->x(), 232);
     btCancel->move(btCancel->x(), 232);
     resize(width(), 285);
+    KeepOnScreen(*this);
 
     // The defaults come first, so that after a data error the first quiz is set up with them
     // over what could be read, and the window agrees with its menus.
