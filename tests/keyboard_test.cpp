@@ -103,6 +103,13 @@ TEST_F(KeyboardTest, AnOpenDropDownListKeepsReturnForChoosingItsItem) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list closed";
     EXPECT_EQ(window->cobElevation->currentIndex(), 1);
     EXPECT_EQ(window->btQuestion->text(), "Answer") << "the answer is not sent yet";
+    // Escape closes an open list and does not cancel the series.
+    window->cobElevation->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(window->cobElevation->view(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(window->btQuestion->text(), "Answer");
 }
 
 TEST_F(KeyboardTest, EscapeCancelsOnlyARunningSeries) {
