@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ protected:
     void SetUp() override {
         // Measured with a separator, which makes the numbers wider than without; where this
         // locale is missing the separator is "," all the same.
+        const char* before = std::getenv("LC_ALL");
+        savedLcAll = before ? std::optional<std::string>(before) : std::nullopt;
         setenv("LC_ALL", "en_US.UTF-8", 1);
         CreateWindows();
         ASSERT_TRUE(dialogs->errors.empty()) << dialogs->errors.front();
@@ -53,9 +56,14 @@ protected:
         ReadContinentData(continents, world, "./data");
     }
     void TearDown() override {
-        unsetenv("LC_ALL");
+        if (savedLcAll) {
+            setenv("LC_ALL", savedLcAll->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
         MainWindowTest::TearDown();
     }
+    std::optional<std::string> savedLcAll;
     TMountains mountains;
     TAllContinentData continents;
     TLimits world{};
