@@ -172,6 +172,13 @@ TEST_F(KeyboardTest, MenusOpenWithAltAndTheirLetters) {
             QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window.get(),
             Qt::Key_Escape);
     }
+    // Return on the menu bar opens its menu rather than pressing the main button.
+    window->menuBar()->setFocus();
+    QTest::keyClick(window->menuBar(), Qt::Key_Return);
+    EXPECT_EQ(window->btQuestion->text(), "Start");
+    if (QWidget* open = QApplication::activePopupWidget()) {
+        QTest::keyClick(open, Qt::Key_Escape);
+    }
     // A letter inside the open menu chooses its item.
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::AltModifier);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "ui/montara.h"
@@ -20,7 +21,8 @@ protected:
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != &window_) {
+        // The menu bar, reached with Alt or F10, keeps Return and Escape for its menus.
+        if (!widget || widget->window() != &window_ || qobject_cast<QMenuBar*>(widget)) {
             return false;
         }
         return Handle(*widget, *static_cast<QKeyEvent*>(event));
