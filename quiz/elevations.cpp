@@ -1,9 +1,12 @@
 #include "quiz/elevations.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <QComboBox>
-#include <QLocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "ui/toolkit/combobox.h"
 #include "ui/toolkit/qtext.h"
@@ -16,14 +19,46 @@ double UnitFactor(const std::string& unit) {
     return unit == "m" ? 1.0 : FeetPerMetre;
 }
 
+// The length of the UTF-8 character that begins with this byte; 0 for a byte that begins none.
+size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+}
+
+}  // namespace
+
+// Read from the environment as the C library reads it (LC_ALL, LC_NUMERIC, LANG), without
+// touching the process's own locale. Qt's QLocale knows its own tables, which group digits even
+// where the C library's settings ("C", "POSIX", "C.UTF-8") define no separator.
 std::string ThousandsSeparator() {
-    // Only the first character counts; a separator outside ASCII is written as it is.
-    const QString separator = QLocale().groupSeparator();
-    if (separator.isEmpty()) {
+    const locale_t regional =
+        newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (regional == static_cast<locale_t>(0)) {
+        return ",";  // the settings name a locale this system does not have
+    }
+    const std::string separator = nl_langinfo_l(THOUSEP, regional);
+    const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, regional), "UTF-8") == 0;
+    freelocale(regional);
+    if (separator.empty()) {
         return "";
     }
-    return StdStr(separator.left(separator.at(0).isHighSurrogate() ? 2 : 1));
+    // Only the first character counts; outside ASCII only a UTF-8 character can be written.
+    const size_t length = Utf8Length(static_cast<unsigned char>(separator[0]));
+    if (length == 0 || length > separator.size() || (length > 1 && !utf8)) {
+        return ",";
+    }
+    return separator.substr(0, length);
 }
+
+namespace {
 
 // Item k of the list: 0 "less than", 1 to 8 "between", 9 "more than".
 std::string IntervalText(const TLimits& limits, double factor, int k) {

@@ -20,6 +20,10 @@ std::string ElevationClass(TLimits limits, const std::string& unit, int elevatio
 const TLimits& ListLimits(const std::string& listCode, const TAllContinentData& aContinents,
                           const TLimits& aWorldLimits);
 
+// The first character of the regional thousands separator as the C library's settings define
+// it; empty where they define none ("C", "POSIX"), "," where they cannot be read.
+std::string ThousandsSeparator();
+
 // A number of an interval text: rounded half up and grouped in threes with the regional
 // thousands separator ("8,000"); not grouped where the region has no separator.
 std::string NumberText(double value);

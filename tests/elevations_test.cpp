@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <QComboBox>
-#include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combo_items.h"
@@ -15,26 +20,57 @@ namespace {
 
 const TLimits ExampleLimits = {0, 3000, 3500, 4000, 4500, 5000, 5500, 6000, 7000, 8000};
 
-// Switches the default locale, whose thousands separator the interval texts use, for the
-// lifetime of the object.
-class DefaultLocale {
+// Sets the regional settings of the environment, which the interval texts read their thousands
+// separator from, for the lifetime of the object. A null value unsets the variable.
+class RegionalSettings {
 public:
-    explicit DefaultLocale(const QLocale& locale) : previous_(QLocale()) {
-        QLocale::setDefault(locale);
+    RegionalSettings(const char* lcAll, const char* lang = nullptr) {
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        Set("LC_ALL", lcAll);
+        Set("LANG", lang);
     }
-    ~DefaultLocale() { QLocale::setDefault(previous_); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
+    ~RegionalSettings() {
+        for (const auto& [name, value] : saved_) {
+            Set(name.c_str(), value ? value->c_str() : nullptr);
+        }
+    }
+    RegionalSettings(const RegionalSettings&) = delete;
+    RegionalSettings& operator=(const RegionalSettings&) = delete;
+
+    // Whether the system has a locale of this name.
+    static bool Installed(const char* name) {
+        const locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+        if (locale == static_cast<locale_t>(0)) {
+            return false;
+        }
+        freelocale(locale);
+        return true;
+    }
 
 private:
-    QLocale previous_;
+    static void Set(const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
+
+// The settings of most tests: American English. Where that locale is not installed the
+// separator cannot be read and is "," as well.
+constexpr const char* American = "en_US.UTF-8";
 
 // Row r gets its own limits, (r+1)*1000 + 10*i, and the world 9000 + 10*i, so that the texts
 // tell which set was used.
 class ElevationsTest : public ::testing::Test {
 protected:
-    ElevationsTest() : english_(QLocale(QLocale::English, QLocale::UnitedStates)) {
+    ElevationsTest() : american_(American) {
         for (int r = 0; r < ContinentCount; ++r) {
             continents_[r].Code = ContinentCodes[r];
             for (int i = 0; i < LimitCount; ++i) {
@@ -51,7 +87,7 @@ protected:
         return ItemStrings(combo_);
     }
 
-    DefaultLocale english_;
+    RegionalSettings american_;
     TAllContinentData continents_;
     TLimits world_{};
     QComboBox combo_;
@@ -222,7 +258,7 @@ TEST_F(ElevationsTest, ElevationClassTakesTheLastMatchOfUnorderedLimits) {
 }
 
 struct LocaleCase {
-    QLocale locale;
+    const char* locale;
     std::string first;
     std::string second;
 };
@@ -230,31 +266,58 @@ struct LocaleCase {
 TEST_F(ElevationsTest, NumbersCarryTheRegionalThousandsSeparator) {
     continents_[ContinentIndex("AF")].Limits = ExampleLimits;
     const LocaleCase cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), "less than 3,000",
-         "between 3,001 and 3,500"},
-        {QLocale(QLocale::German, QLocale::Germany), "less than 3.000", "between 3.001 and 3.500"},
-        {QLocale(QLocale::German, QLocale::Switzerland), "less than 3\u2019000",
-         "between 3\u2019001 and 3\u2019500"},
-        {QLocale(QLocale::French, QLocale::France), "less than 3\u202f000",
-         "between 3\u202f001 and 3\u202f500"},
+        {"en_US.UTF-8", "less than 3,000", "between 3,001 and 3,500"},
+        {"de_DE.UTF-8", "less than 3.000", "between 3.001 and 3.500"},
+        {"de_CH.UTF-8", "less than 3\u2019000", "between 3\u2019001 and 3\u2019500"},
+        {"fr_FR.UTF-8", "less than 3\u202f000", "between 3\u202f001 and 3\u202f500"},
     };
+    int tried = 0;
     for (const LocaleCase& c : cases) {
-        DefaultLocale regional(c.locale);
+        if (!RegionalSettings::Installed(c.locale)) {
+            continue;
+        }
+        ++tried;
+        RegionalSettings regional(c.locale);
         const std::vector<std::string> items = Fill("AF", "m");
         ASSERT_EQ(items.size(), 10u);
-        EXPECT_EQ(items[0], c.first) << c.locale.name().toStdString();
-        EXPECT_EQ(items[1], c.second) << c.locale.name().toStdString();
+        EXPECT_EQ(items[0], c.first) << c.locale;
+        EXPECT_EQ(items[1], c.second) << c.locale;
         // The answer must be written the same way, or a right choice would be judged false.
         EXPECT_EQ(ElevationClass(ExampleLimits, "m", 3000), items[0]);
         EXPECT_EQ(ElevationClass(ExampleLimits, "m", 3001), items[1]);
         EXPECT_EQ(ElevationClass(ExampleLimits, "ft", 26247), Fill("AF", "ft")[9]);
     }
+    if (tried == 0) {
+        GTEST_SKIP() << "none of the locales is installed (Debian package locales-all)";
+    }
 }
 
-TEST_F(ElevationsTest, SwitchedLocaleIsRestoredForLaterTests) {
+// The C library's own settings define no thousands separator, so nothing is grouped there,
+// whatever Qt's tables say. Settings naming a locale the system lacks cannot be read: ",".
+TEST_F(ElevationsTest, SettingsWithoutSeparatorGroupNothingAndUnreadableOnesUseAComma) {
+    const struct {
+        const char* lcAll;
+        const char* lang;
+        std::string expected;
+    } cases[] = {
+        {"C", nullptr, "2950"},        {"POSIX", nullptr, "2950"},
+        {"C.UTF-8", nullptr, "2950"},  {nullptr, nullptr, "2950"},
+        {nullptr, "C", "2950"},        {nullptr, "xx_XX.UTF-8", "2,950"},
+        {"xx_XX.UTF-8", "C", "2,950"},
+    };
+    for (const auto& c : cases) {
+        RegionalSettings regional(c.lcAll, c.lang);
+        EXPECT_EQ(NumberText(2950), c.expected)
+            << (c.lcAll ? c.lcAll : "(no LC_ALL)") << " " << (c.lang ? c.lang : "(no LANG)");
+        world_ = ExampleLimits;
+        EXPECT_EQ(Fill("--", "m")[0], "less than " + NumberText(3000));
+    }
+}
+
+TEST_F(ElevationsTest, SwitchedSettingsAreRestoredForLaterTests) {
     {
-        DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(NumberText(8000), "8.000");
+        RegionalSettings c("C");
+        EXPECT_EQ(NumberText(8000), "8000");
     }
     EXPECT_EQ(NumberText(8000), "8,000");
 }

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "fake_dialogs.h"
 #include "mountaindata/errors.h"
@@ -100,8 +102,10 @@ TEST(EditColor, VerdictColoursAndBackToTheDefault) {
     }
 }
 
+// A data file is named by its full path, a number that does not convert also by its line.
 TEST(Guard, ErrorSkipsRestOfHandlerAndIsReportedAsItStands) {
     InstalledFakeDialogs dialogs;
+    const std::string cwd = std::filesystem::current_path().string();
     const struct {
         std::function<void()> fail;
         std::string report;
@@ -109,7 +113,14 @@ TEST(Guard, ErrorSkipsRestOfHandlerAndIsReportedAsItStands) {
         {[] { throw EConvertError("\"abc\" is an invalid integer"); },
          "\"abc\" is an invalid integer"},
         {[] { throw EInOutError("File not found", "./data/limits.txt"); },
-         "File not found\n\nFile: ./data/limits.txt"},
+         "File not found\n\nFile: " + cwd + "/data/limits.txt"},
+        {[] { throw EInOutError("File not found", "/srv/quiz/data/limits.txt"); },
+         "File not found\n\nFile: /srv/quiz/data/limits.txt"},
+        {[] { throw EConvertError("\"58x\" is an invalid integer", "./data/mountains.txt", 12); },
+         "\"58x\" is an invalid integer\n\nFile: " + cwd + "/data/mountains.txt, line 12"},
+        {[] { throw EConvertError("\"7 7\" is an invalid integer", "data/limits.txt", 0); },
+         "\"7 7\" is an invalid integer\n\nFile: " + cwd + "/data/limits.txt"},
+        {[] { throw std::runtime_error("No item is selected"); }, "No item is selected"},
         {[] { throw 42; }, "Unknown error"},
     };
     for (const auto& c : cases) {
@@ -122,6 +133,20 @@ TEST(Guard, ErrorSkipsRestOfHandlerAndIsReportedAsItStands) {
         ASSERT_FALSE(dialogs->errors.empty());
         EXPECT_EQ(dialogs->errors.back(), c.report);
     }
+    EXPECT_FALSE(ProgramEnded());
+}
+
+TEST(Guard, ReportedErrorReadsAsTheGuardedOne) {
+    InstalledFakeDialogs dialogs;
+    try {
+        throw EConvertError("\"1O\" is an invalid integer", "/d/limits.txt", 3);
+    } catch (...) {
+        ReportError(std::current_exception());
+    }
+    Guarded([] { throw EConvertError("\"1O\" is an invalid integer", "/d/limits.txt", 3); });
+    ASSERT_EQ(dialogs->errors.size(), 2u);
+    EXPECT_EQ(dialogs->errors[0], "\"1O\" is an invalid integer\n\nFile: /d/limits.txt, line 3");
+    EXPECT_EQ(dialogs->errors[1], dialogs->errors[0]);
     EXPECT_FALSE(ProgramEnded());
 }
 

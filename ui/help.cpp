@@ -3,9 +3,12 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 
 #include "ui/helptext.h"
 #include "ui/toolkit/guard.h"
+#include "ui/toolkit/screenplace.h"
 
 TfHelp* fHelp = nullptr;
 
@@ -41,6 +44,38 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     move(337, 226);
     resize(1081, 524);
+    KeepOnScreen(*this);
+    AddKeys();
+}
+
+// Memo1 takes no focus from the keyboard, so the window itself closes on Escape and scrolls
+// the text on the page and arrow keys, wherever the focus is.
+void TfHelp::AddKeys() {
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, [this] { btCloseClick(this); });
+    const struct {
+        Qt::Key key;
+        QAbstractSlider::SliderAction action;
+    } scrolls[] = {{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+                   {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+                   {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+                   {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+                   {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+                   {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
+    for (const auto& scroll : scrolls) {
+        auto* shortcut = new QShortcut(QKeySequence(scroll.key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, action = scroll.action] {
+            Memo1->verticalScrollBar()->triggerAction(action);
+        });
+    }
+}
+
+// At the layout's size the text box and the button stand where they were drawn; a window
+// made smaller to fit the screen keeps the button in its lower right corner.
+void TfHelp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Memo1->setGeometry(5, 10, width() - 11, height() - 59);
+    btClose->move(width() - 100, height() - 36);
 }
 
 void TfHelp::btCloseClick(QObject*) {

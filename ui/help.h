@@ -16,6 +16,12 @@ public:
 
     QPlainTextEdit* Memo1;
     QPushButton* btClose;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void AddKeys();
 };
 
 extern TfHelp* fHelp;

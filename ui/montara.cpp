@@ -5,21 +5,28 @@
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "mountaindata/datafolder.h"
 #include "quiz/newquiz.h"
 #include "quiz/random.h"
+#include "ui/mainkeys.h"
+#include "ui/screenreader.h"
+#include "ui/toolkit/checkbox.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/menuitem.h"
 #include "ui/toolkit/qtext.h"
+#include "ui/toolkit/screenplace.h"
 
 TfMontara* fMontara = nullptr;
 
@@ -71,10 +78,14 @@ QComboBox* NewCombo(QWidget* parent, const char* name, const char* accessibleNam
     return combo;
 }
 
+// The boxes stand 175 pixels apart; a longer name is cut short, clear of the next box.
+constexpr int CountryBoxMaxWidth = 168;
+
 QCheckBox* NewCountryBox(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* box = Place(new QCheckBox(QString::fromUtf8(text), parent), name, left, top, 84, 23);
+    auto* box = Place(new TCheckBox(parent), name, left, top, 84, 23);
     box->setFont(PixelFont(13));
-    box->adjustSize();
+    box->setMaximumWidth(CountryBoxMaxWidth);
+    SetCaption(*box, QString::fromUtf8(text));
     return box;
 }
 
@@ -105,6 +116,16 @@ void SetUpGrid(QTableWidget& grid) {
     }
 }
 
+// Runs one reader; its error is reported and the start-up goes on unless the user ends it.
+bool ReadReported(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (...) {
+        ReportError(std::current_exception());
+    }
+    return !ProgramEnded();
+}
+
 }  // namespace
 
 TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
@@ -123,9 +144,17 @@ TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TfMontara::CreateControls() {
+    // The controls keep their places; on a screen too small for the window (a large scale
+    // factor) the client area scrolls, so that every control stays within reach.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    client->resize(1152, 285 - 25);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
 
     stTitle = Place(
         new QLabel(QStringLiteral("Geography quiz: World mountains - Mountain elevation."), client),
@@ -140,16 +169,18 @@ void TfMontara::CreateControls() {
     edName->setReadOnly(true);
     edName->setFocusPolicy(Qt::ClickFocus);
     laElevation = NewLabel(client, "laElevation", "Elevation", 518, 68, 69, 23);
-    laUElevation = NewLabel(client, "laUElevation", "m", 852, 68, 15, 23);
+    // The elevation and range lists are wider than drawn first, for their longest items
+    // ("between 10,828 and 11,483"), and the unit label moves aside.
+    laUElevation = NewLabel(client, "laUElevation", "m", 878, 68, 15, 23);
     laRegion = NewLabel(client, "laRegion", "Mountain range/region", 398, 104, 179, 23);
     edRegion = NewEdit(client, "edRegion", "Mountain range/region", 591, 100, 266, 31);
-    cobElevation = NewCombo(client, "cobElevation", "Elevation", 601, 64, 240, 31);
+    cobElevation = NewCombo(client, "cobElevation", "Elevation", 601, 64, 272, 31);
     laContinent = NewLabel(client, "laContinent", "Continent", 622, 140, 76, 23);
     cobContinent = NewCombo(client, "cobContinent", "Continent", 713, 136, 154, 31);
     cobContinent->addItems(
         {"Africa", "Asia", "Australia", "Europe", "North America", "South America"});
     cobContinent->setCurrentIndex(0);
-    cobRegion = NewCombo(client, "cobRegion", "Mountain range/region", 591, 100, 276, 31);
+    cobRegion = NewCombo(client, "cobRegion", "Mountain range/region", 591, 100, 284, 31);
 
     edEval = NewEdit(client, "edEval", "Evaluation", 10, 232, 857, 28);
     edEval->setReadOnly(true);
@@ -164,7 +195,10 @@ void TfMontara::CreateControls() {
     QFont evalFont = PixelFont(17);
     evalFont.setUnderline(true);
     laEval->setFont(evalFont);
-    laEval->resize(sgEval->width(), laEval->height());  // room for "Evaluation (20/20):"
+    // Right-aligned over the grid, growing to the left: room for "Evaluation (316/316):".
+    constexpr int EvalLabelWidth = 192;
+    laEval->setGeometry(sgEval->geometry().right() + 1 - EvalLabelWidth, 64, EvalLabelWidth, 23);
+    laEval->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     cbCountry1 = NewCountryBox(client, "cbCountry1", " Country 1", 10, 152);
     cbCountry2 = NewCountryBox(client, "cbCountry2", " Country 2", 181, 152);
@@ -182,12 +216,16 @@ void TfMontara::CreateControls() {
     // A typed range is sent with Enter, as the main button would send it.
     connect(edRegion, &QLineEdit::returnPressed, btQuestion, &QPushButton::click);
 
+    // Tab leaves the grid for the next control instead of walking its cells.
+    sgEval->setTabKeyNavigation(false);
     QWidget* tabOrder[] = {edRegion,   cobElevation, cobContinent, cobRegion,
                            btQuestion, sgEval,       cbCountry1,   cbCountry2,
                            cbCountry3, cbCountry4,   cbCountry5,   btCancel};
     for (size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    InstallMainKeys(*this);
+    ConnectScreenReader(*this);
 }
 
 void TfMontara::CreateMenu() {
@@ -204,51 +242,51 @@ void TfMontara::CreateMenu() {
     };
     using W = TfMontara;
     static const TEntry entries[] = {
-        {&W::mQuiz, "mQuiz", nullptr, "Quiz", true, false, false, nullptr},
-        {&W::mQuizElevation, "mQuizElevation", "mQuiz", "Mountain elevation", false, false, false,
+        {&W::mQuiz, "mQuiz", nullptr, "&Quiz", true, false, false, nullptr},
+        {&W::mQuizElevation, "mQuizElevation", "mQuiz", "Mountain &elevation", false, false, false,
          &W::mQuizElevationClick},
-        {&W::mQuizRegion, "mQuizRegion", "mQuiz", "Mountain range/region", false, false, false,
+        {&W::mQuizRegion, "mQuizRegion", "mQuiz", "Mountain &range/region", false, false, false,
          &W::mQuizRegionClick},
-        {&W::mQuizContinent, "mQuizContinent", "mQuiz", "Mountain continent", false, false, false,
+        {&W::mQuizContinent, "mQuizContinent", "mQuiz", "Mountain co&ntinent", false, false, false,
          &W::mQuizContinentClick},
-        {&W::mQuizCountries, "mQuizCountries", "mQuiz", "Mountain countries", false, false, false,
+        {&W::mQuizCountries, "mQuizCountries", "mQuiz", "Mountain &countries", false, false, false,
          &W::mQuizCountriesClick},
-        {&W::mQuizRepeat, "mQuizRepeat", "mQuiz", "Repeat mistakes", false, false, false,
+        {&W::mQuizRepeat, "mQuizRepeat", "mQuiz", "Repeat &mistakes", false, false, false,
          &W::mQuizRepeatClick},
-        {&W::mQuizExit, "mQuizExit", "mQuiz", "Exit", false, false, false, &W::mQuizExitClick},
-        {&W::mOptions, "mOptions", nullptr, "Options", true, false, false, nullptr},
-        {&W::mOptionsQuestions, "mOptionsQuestions", "mOptions", "Number of questions ...", false,
+        {&W::mQuizExit, "mQuizExit", "mQuiz", "E&xit", false, false, false, &W::mQuizExitClick},
+        {&W::mOptions, "mOptions", nullptr, "&Options", true, false, false, nullptr},
+        {&W::mOptionsQuestions, "mOptionsQuestions", "mOptions", "&Number of questions ...", false,
          false, false, &W::mOptionsQuestionsClick},
-        {&W::mOptionsList, "mOptionsList", "mOptions", "Mountains list", true, false, false,
+        {&W::mOptionsList, "mOptionsList", "mOptions", "Mountains &list", true, false, false,
          nullptr},
-        {&W::mOptionsListAF, "mOptionsListAF", "mOptionsList", "Mountains of Africa", false, true,
+        {&W::mOptionsListAF, "mOptionsListAF", "mOptionsList", "Mountains of &Africa", false, true,
          false, &W::mOptionsListAFClick},
-        {&W::moptionsListAS, "moptionsListAS", "mOptionsList", "Mountains of Asia I", false, true,
+        {&W::moptionsListAS, "moptionsListAS", "mOptionsList", "Mountains of A&sia I", false, true,
          false, &W::moptionsListASClick},
-        {&W::moptionsListAS2, "moptionsListAS2", "mOptionsList", "Mountains of Asia II", false,
+        {&W::moptionsListAS2, "moptionsListAS2", "mOptionsList", "Mountains of Asia &II", false,
          true, false, &W::moptionsListAS2Click},
-        {&W::moptionsListAU, "moptionsListAU", "mOptionsList", "Mountains of Australia", false,
+        {&W::moptionsListAU, "moptionsListAU", "mOptionsList", "Mountains of Aus&tralia", false,
          true, false, &W::moptionsListAUClick},
-        {&W::moptionsListEU, "moptionsListEU", "mOptionsList", "Mountains of Europe", false, true,
+        {&W::moptionsListEU, "moptionsListEU", "mOptionsList", "Mountains of &Europe", false, true,
          true, &W::moptionsListEUClick},
-        {&W::mOptionsListNA, "mOptionsListNA", "mOptionsList", "Mountains of North America", false,
+        {&W::mOptionsListNA, "mOptionsListNA", "mOptionsList", "Mountains of &North America", false,
          true, false, &W::mOptionsListNAClick},
-        {&W::mOptionsListSA, "mOptionsListSA", "mOptionsList", "Mountains of South America", false,
+        {&W::mOptionsListSA, "mOptionsListSA", "mOptionsList", "Mountains of S&outh America", false,
          true, false, &W::mOptionsListSAClick},
-        {&W::mOptionsListAll, "mOptionsListAll", "mOptionsList", "World mountains (full list)",
+        {&W::mOptionsListAll, "mOptionsListAll", "mOptionsList", "&World mountains (full list)",
          false, true, false, &W::mOptionsListAllClick},
-        {&W::mOptionsRegion, "mOptionsRegion", "mOptions", "Region entry", true, false, false,
+        {&W::mOptionsRegion, "mOptionsRegion", "mOptions", "Region &entry", true, false, false,
          nullptr},
-        {&W::mOptionsRegionManual, "mOptionsRegionManual", "mOptionsRegion", "Manual entry", false,
+        {&W::mOptionsRegionManual, "mOptionsRegionManual", "mOptionsRegion", "&Manual entry", false,
          true, false, &W::mOptionsRegionManualClick},
-        {&W::mOptionsRegionSelection, "mOptionsRegionSelection", "mOptionsRegion", "Selection list",
-         false, true, true, &W::mOptionsRegionSelectionClick},
+        {&W::mOptionsRegionSelection, "mOptionsRegionSelection", "mOptionsRegion",
+         "&Selection list", false, true, true, &W::mOptionsRegionSelectionClick},
         {&W::MenuItem2, "MenuItem2", "mOptions", "-", false, false, false, nullptr},
-        {&W::mOptionsFeet, "mOptionsFeet", "mOptions", "Mountain elevation in feet", false, true,
+        {&W::mOptionsFeet, "mOptionsFeet", "mOptions", "Mountain elevation in &feet", false, true,
          false, &W::mOptionsFeetClick},
-        {&W::mHelp, "mHelp", nullptr, "Help", true, false, false, nullptr},
-        {&W::mHelpHelp, "mHelpHelp", "mHelp", "Help", false, false, false, &W::mHelpHelpClick},
-        {&W::mHelpAbout, "mHelpAbout", "mHelp", "About", false, false, false, &W::mHelpAboutClick},
+        {&W::mHelp, "mHelp", nullptr, "&Help", true, false, false, nullptr},
+        {&W::mHelpHelp, "mHelpHelp", "mHelp", "&Help", false, false, false, &W::mHelpHelpClick},
+        {&W::mHelpAbout, "mHelpAbout", "mHelp", "&About", false, false, false, &W::mHelpAboutClick},
     };
 
     QMenuBar* bar = menuBar();
@@ -282,6 +320,8 @@ void TfMontara::CreateMenu() {
         item->SetChecked(entry.checkedAtStart);
         this->*entry.item = item;
     }
+    mHelpHelp->Action()->setShortcut(QKeySequence::HelpContents);
+    mQuizExit->Action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TfMontara::FormCreate(QObject*) {
@@ -300,15 +340,26 @@ void TfMontara::FormCreate(QObject*) {
     btQuestion->move(btQuestion->x(), 232);
     btCancel->move(btCancel->x(), 232);
     resize(width(), 285);
+    KeepOnScreen(*this);
 
-    aMountains.clear();
-    ReadMountains(aMountains, DataFolder());
-    aContinents = TAllContinentData{};
-    ReadContinentData(aContinents, aWorldLimits, DataFolder());
-
+    // The defaults come first, so that after a data error the first quiz is set up with them
+    // over what could be read, and the window agrees with its menus.
     sList = "EU";
     iQuestionsSet = 20;
     sUnit = "m";
+    // Each file that cannot be read is reported; the continent data are read even when the
+    // mountains failed, so that the user learns of every broken file at once.
+    const bool goOn = ReadReported([this] {
+                          aMountains.clear();
+                          ReadMountains(aMountains, DataFolder());
+                      }) &&
+                      ReadReported([this] {
+                          aContinents = TAllContinentData{};
+                          ReadContinentData(aContinents, aWorldLimits, DataFolder());
+                      });
+    if (!goOn) {
+        return;
+    }
     Randomize(QDateTime::currentMSecsSinceEpoch());
     mQuizElevation->Click();
 }

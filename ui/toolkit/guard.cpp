@@ -1,8 +1,8 @@
 #include "ui/toolkit/guard.h"
 
 #include <QCoreApplication>
-#include <exception>
-#include <string>
+#include <filesystem>
+#include <system_error>
 
 #include "mountaindata/errors.h"
 #include "ui/toolkit/dialogs.h"
@@ -11,24 +11,47 @@ namespace {
 
 bool ended = false;
 
-void Report(const std::string& text) {
-    if (!Dialogs().ErrorBox(text)) {
+std::string FullPath(const std::string& fileName) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(fileName, ec);
+    return ec ? fileName : path.lexically_normal().string();
+}
+
+std::string Where(const std::string& fileName, int line) {
+    if (fileName.empty()) {
+        return "";
+    }
+    return "\n\nFile: " + FullPath(fileName) + (line > 0 ? ", line " + std::to_string(line) : "");
+}
+
+}  // namespace
+
+std::string ErrorText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EInOutError& e) {
+        return e.what() + Where(e.FileName(), 0);
+    } catch (const EConvertError& e) {
+        return e.what() + Where(e.FileName(), e.Line());
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+void ReportError(std::exception_ptr error) {
+    if (!Dialogs().ErrorBox(ErrorText(error))) {
         ended = true;
         QCoreApplication::exit(1);
     }
 }
 
-}  // namespace
-
 void Guarded(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const EInOutError& error) {
-        Report(std::string(error.what()) + "\n\nFile: " + error.FileName());
-    } catch (const std::exception& error) {
-        Report(error.what());
     } catch (...) {
-        Report("Unknown error");
+        ReportError(std::current_exception());
     }
 }
 

@@ -1,0 +1,72 @@
+// Windows stay on the screen: the rule on rectangles, and both windows on the test platform's
+// screen, which is smaller than the main window.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "ui/toolkit/screenplace.h"
+#include "window_fixture.h"
+
+namespace {
+
+TEST(PlacedInside, KeepsAFittingFrameAndMovesOrCutsOthers) {
+    const QRect screen(0, 0, 1600, 1000);
+    const struct {
+        const char* what;
+        QRect frame;
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {"fits: the layout's place", {203, 211, 1152, 310}, screen, {203, 211, 1152, 310}},
+        {"at scale 1.5 too low", {203, 211, 1000, 500}, {0, 0, 1067, 667}, {67, 167, 1000, 500}},
+        {"too wide for the screen", {203, 211, 1152, 310}, {0, 0, 1067, 667}, {0, 211, 1067, 310}},
+        {"at scale 2, help too big", {337, 226, 1081, 555}, {0, 0, 800, 500}, {0, 0, 800, 500}},
+        {"left of a panel", {-40, -20, 300, 200}, {48, 30, 1552, 970}, {48, 30, 300, 200}},
+        {"on a second screen", {1700, 100, 400, 300}, {1600, 0, 1920, 1080}, {1700, 100, 400, 300}},
+        {"no screen room known", {10, 10, 50, 50}, QRect(), {10, 10, 50, 50}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlacedInside(c.frame, c.available), c.expected) << c.what;
+    }
+}
+
+class ScreenPlaceTest : public MainWindowTest {};
+
+TEST_F(ScreenPlaceTest, BothWindowsStayOnASmallScreenWithEveryControlInReach) {
+    CreateWindows();
+    const QRect room = window->screen()->availableGeometry();
+    ASSERT_LT(room.width(), 1152) << "the test platform's screen is meant to be too small";
+    window->show();
+    QCoreApplication::processEvents();  // placed again with the frame it was shown with
+    EXPECT_TRUE(room.contains(window->frameGeometry()));
+    auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    for (QWidget* control :
+         {static_cast<QWidget*>(window->btQuestion), static_cast<QWidget*>(window->btCancel),
+          static_cast<QWidget*>(window->sgEval)}) {
+        scroller->ensureWidgetVisible(control, 0, 0);
+        const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(scroller->viewport()->rect().contains(shown))
+            << control->objectName().toStdString();
+    }
+
+    help->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(room.contains(help->frameGeometry()));
+    EXPECT_TRUE(help->rect().contains(help->btClose->geometry()));
+    EXPECT_TRUE(help->rect().contains(help->Memo1->geometry()));
+    EXPECT_LT(help->Memo1->geometry().bottom(), help->btClose->y());
+}
+
+// Where the screen has room nothing moves: the help window at its layout size and place.
+TEST_F(ScreenPlaceTest, HelpWindowKeepsItsLayoutWhereItFits) {
+    CreateWindows();
+    help->resize(1081, 524);
+    EXPECT_EQ(help->Memo1->geometry(), QRect(5, 10, 1070, 465));
+    EXPECT_EQ(help->btClose->geometry(), QRect(981, 488, 94, 31));
+}
+
+}  // namespace

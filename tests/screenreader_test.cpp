@@ -1,0 +1,142 @@
+// What a screen reader learns from the accessibility tree of the main window.
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <vector>
+
+#include "window_fixture.h"
+
+#ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
+namespace {
+
+// Switches accessibility on as a screen reader on the bus would: without it Qt sends no events.
+bool SwitchAccessibilityOn() {
+#ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (platform) {
+        platform->setActive(true);
+    }
+#endif
+    QAccessible::setActive(true);
+    return QAccessible::isActive();
+}
+
+// The labels that name a control, through the "labelled by" relation.
+QStringList LabelsOf(QWidget* control) {
+    QStringList labels;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+    if (!reader) {
+        return labels;
+    }
+    for (const auto& [other, relation] : reader->relations(QAccessible::Label)) {
+        labels << other->text(QAccessible::Name);
+    }
+    return labels;
+}
+
+struct TAlert {
+    QObject* object;
+    QString value;
+};
+std::vector<TAlert> alerts;
+
+void CatchAlerts(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Alert) {
+        alerts.push_back({event->object(), event->accessibleInterface()->text(QAccessible::Value)});
+    }
+}
+
+class ScreenReaderTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        QAccessible::setActive(true);
+        QApplication::setDoubleClickInterval(0);
+        CreateWindows();
+        window->show();
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        MainWindowTest::TearDown();
+    }
+};
+
+// The controls that a label names, through the "labels" relation.
+std::vector<QObject*> LabelledBy(QWidget* label) {
+    std::vector<QObject*> controls;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+    for (const auto& [other, relation] : reader->relations(QAccessible::Labelled)) {
+        controls.push_back(other->object());
+    }
+    return controls;
+}
+
+TEST_F(ScreenReaderTest, EveryAnswerControlIsLabelledByItsLabel) {
+    const struct {
+        QLabel* label;
+        QWidget* control;
+        bool controlSide;  // Qt's table interface tells no relations of its own
+    } cases[] = {
+        {window->Label1, window->edName, true},
+        {window->laElevation, window->cobElevation, true},
+        {window->laContinent, window->cobContinent, true},
+        {window->laCountries, window->cbCountry1, true},
+        {window->laRegion, window->cobRegion, true},
+        {window->laEval, window->sgEval, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.control->objectName().toStdString();
+        EXPECT_EQ(LabelledBy(c.label), std::vector<QObject*>{c.control}) << name;
+        if (c.controlSide) {
+            EXPECT_EQ(LabelsOf(c.control), QStringList{c.label->text()}) << name;
+        }
+    }
+}
+
+// The range label names the control the entry mode shows, however the mode was switched.
+TEST_F(ScreenReaderTest, RangeLabelFollowsTheEntryModeShown) {
+    Choose(window->mQuizRegion);
+    EXPECT_EQ(window->laRegion->buddy(), window->cobRegion);
+    Choose(window->mOptionsRegionManual);  // switched by the option during the quiz
+    EXPECT_EQ(window->laRegion->buddy(), window->edRegion);
+    EXPECT_EQ(LabelsOf(window->edRegion), QStringList{"Mountain range/region"});
+    EXPECT_TRUE(LabelsOf(window->cobRegion).isEmpty());
+    Choose(window->mOptionsRegionSelection);
+    EXPECT_EQ(window->laRegion->buddy(), window->cobRegion);
+    Choose(window->mOptionsRegionManual);
+    Choose(window->mQuizElevation);
+    Choose(window->mQuizRegion);  // set up anew by the quiz setup
+    EXPECT_EQ(window->laRegion->buddy(), window->edRegion);
+}
+
+TEST_F(ScreenReaderTest, EachVerdictIsAnnouncedWithItsText) {
+    if (!SwitchAccessibilityOn()) {
+        GTEST_SKIP() << "accessibility cannot be switched on here (needs qt6-base-private-dev)";
+    }
+    alerts.clear();
+    QAccessible::installUpdateHandler(&CatchAlerts);
+    Press();  // Start: the first question clears the field, which announces nothing
+    EXPECT_TRUE(alerts.empty());
+    Press();  // Answer
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].object, window->edEval);
+    EXPECT_FALSE(alerts[0].value.isEmpty());
+    EXPECT_EQ(alerts[0].value, window->edEval->text());
+    Press();
+    Press();
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[1].value, window->edEval->text());
+}
+
+}  // namespace

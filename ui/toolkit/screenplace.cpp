@@ -1,0 +1,88 @@
+#include "ui/toolkit/screenplace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The start of a span of the given length inside [first, first + room): as near as possible to
+// where it was, and at the start when it is longer than the room.
+int Inside(int start, int length, int first, int room) {
+    return std::max(first, std::min(start, first + room - length));
+}
+
+}  // namespace
+
+QRect PlacedInside(const QRect& frame, const QRect& available) {
+    if (available.isEmpty() || available.contains(frame)) {
+        return frame;
+    }
+    const int width = std::min(frame.width(), available.width());
+    const int height = std::min(frame.height(), available.height());
+    return QRect(Inside(frame.left(), width, available.left(), available.width()),
+                 Inside(frame.top(), height, available.top(), available.height()), width, height);
+}
+
+namespace {
+
+// Before a window is shown its frame is unknown; it is taken as the style's title bar and a
+// thin border, and the place is checked again with the real frame once it is shown.
+QRect FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    if (frame != window.geometry()) {
+        return frame;
+    }
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    constexpr int border = 4;
+    return frame.adjusted(-border, -title, border, border);
+}
+
+void Place(QWidget& window) {
+    QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen) {
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return;
+    }
+    const QRect frame = FrameOf(window);
+    const QRect placed = PlacedInside(frame, screen->availableGeometry());
+    if (placed == frame) {
+        return;
+    }
+    window.resize(window.width() - (frame.width() - placed.width()),
+                  window.height() - (frame.height() - placed.height()));
+    window.move(placed.topLeft());
+}
+
+class TPlaceWhenShown : public QObject {
+public:
+    explicit TPlaceWhenShown(QWidget& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QTimer::singleShot(0, this, [this] { Place(window_); });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+void KeepOnScreen(QWidget& window) {
+    Place(window);
+    static const char* const watched = "altiquestKeptOnScreen";
+    if (!window.property(watched).toBool()) {
+        window.setProperty(watched, true);
+        window.installEventFilter(new TPlaceWhenShown(window));
+    }
+}
