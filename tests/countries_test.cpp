@@ -339,8 +339,9 @@ TEST_F(CountriesTest, AnswerMarksTheBoxesShowingTheMountainsCountries) {
         {shown, {"South Sudan"}, "00001"},
         {shown, {"Peru", "Bolivia"}, "01010"},
         {shown, {"Chile", "Uruguay", "Argentina"}, "10100"},
-        {shown, {"chile", "Chile "}, "00000"},  // exact comparison only
-        {shown, {"Sudan"}, "00000"},            // no part of a name
+        {shown, {"chile"}, "00000"},    // exact comparison only
+        {shown, {" Chile "}, "00100"},  // a country counts as its trimmed name
+        {shown, {"Sudan"}, "00000"},    // no part of a name
         {{"  Chile", " Peru\t", " Peru", "", ""}, {"Chile", "Peru"}, "11100"},  // captions trimmed
         {{" Chile", " Peru", "", "", ""}, {"Chile", ""}, "10000"},  // empty boxes never right
         {{"", "", "", "", ""}, {""}, "00000"},

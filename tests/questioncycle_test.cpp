@@ -284,30 +284,54 @@ TEST_F(QuestionCycleTest, StartLowersTheQuestionsToTheMountainsThatCanBeAsked) {
     }
 }
 
-// South America holds no mountain of the small world.
-TEST_F(QuestionCycleTest, ListWithoutMountainsAsksNothing) {
-    CreateWindowsOver(SmallWorld());
-    for (const TItem kind : {&TfMontara::mQuizElevation, &TfMontara::mQuizRegion}) {
-        Choose(window.get()->*kind);
-        Choose(window->mOptionsListSA);
-        ASSERT_TRUE(Probe::QuizMountains(*window).empty());
-        dialogs->messages.clear();
-        Press();
-        EXPECT_TRUE(OnlyMessage(TooMany, TMsgKind::Warning));
-        EXPECT_EQ(Probe::Questions(*window), 0);
-        EXPECT_EQ(Probe::Question(*window), 0);
-        EXPECT_EQ(window->btQuestion->text(), "Start");
-        EXPECT_FALSE(window->mOptions->Enabled());
-        EXPECT_TRUE(window->edName->text().isEmpty());
-        EXPECT_EQ(window->laEval->text(), "Evaluation:");
-        Press();
-        EXPECT_EQ(dialogs->messages.size(), 1u) << "no second warning";
-        EXPECT_EQ(window->btQuestion->text(), "Start");
-        EXPECT_EQ(Probe::Question(*window), 0);
-        EXPECT_EQ(GridCounts(), std::vector<std::string>(4, ""));
-        window->btCancel->click();
-        EXPECT_TRUE(window->mOptions->Enabled());
+// South America holds no mountain of the small world, and in a region quiz over Australia
+// every mountain lacks a region. "Start" says so and leaves everything as it was.
+TEST_F(QuestionCycleTest, ListWithoutAskableMountainsSaysSoAndChangesNothing) {
+    TDataSet data = SmallWorld();
+    for (TDataMountain& m : data.mountains) {
+        if (m.code == "AU") {
+            m.region.clear();
+        }
     }
+    CreateWindowsOver(data);
+    const struct {
+        TItem kind;
+        TItem list;
+    } cases[] = {{&TfMontara::mQuizElevation, &TfMontara::mOptionsListSA},
+                 {&TfMontara::mQuizRegion, &TfMontara::mOptionsListSA},
+                 {&TfMontara::mQuizCountries, &TfMontara::mOptionsListSA},
+                 {&TfMontara::mQuizRegion, &TfMontara::moptionsListAU}};
+    for (const auto& c : cases) {
+        Choose(window.get()->*c.kind);
+        Choose(window.get()->*c.list);
+        const TQuizList quizList = Probe::QuizList(*window);
+        const std::vector<bool> done = Probe::Done(*window);
+        for (int press = 0; press < 2; ++press) {
+            dialogs->messages.clear();
+            Press();
+            EXPECT_TRUE(OnlyMessage("There is no mountain to ask in this list.", TMsgKind::Warning))
+                << Probe::List(*window) << ", press " << press;
+            EXPECT_EQ(Probe::Questions(*window), 20) << "not lowered to nothing";
+            EXPECT_EQ(Probe::Question(*window), 0);
+            EXPECT_EQ(Probe::QuizList(*window), quizList);
+            EXPECT_EQ(Probe::Done(*window), done);
+            EXPECT_EQ(window->btQuestion->text(), "Start");
+            EXPECT_TRUE(window->mOptions->Enabled());
+            EXPECT_TRUE(window->mOptions->Action()->isEnabled());
+            EXPECT_FALSE(window->mQuizRepeat->Enabled());
+            EXPECT_TRUE(window->edName->text().isEmpty());
+            EXPECT_EQ(window->laEval->text(), "Evaluation:");
+            EXPECT_EQ(GridCounts(), std::vector<std::string>(4, ""));
+        }
+    }
+    // The same list in a kind that can ask its mountains plays as usual.
+    Choose(window->mQuizElevation);
+    Choose(window->moptionsListAU);
+    dialogs->messages.clear();
+    Press();
+    EXPECT_TRUE(OnlyMessage(TooMany, TMsgKind::Warning)) << "the lowered count is still told";
+    EXPECT_EQ(Probe::Questions(*window), 2);
+    EXPECT_EQ(window->btQuestion->text(), "Answer");
 }
 
 struct TTypedCase {
@@ -463,13 +487,14 @@ TEST_F(QuestionCycleTest, CancelShowsItsMessageWithOrWithoutASeries) {
     }
 }
 
-// Choosing "Selection list" again empties the region list of a single continent's quiz until
-// the next setup; the answer then cannot be read.
+// A list without items cannot be read: here Europe's region file is empty. The answer ends
+// with an error report before anything is judged.
 TEST_F(QuestionCycleTest, EmptyRegionListEndsTheAnswerWithAnErrorReport) {
-    CreateWindowsOver(SmallWorld());
+    TDataSet data = SmallWorld();
+    data.regions["eu"].clear();
+    CreateWindowsOver(data);
     SetQuestions("12");
     Choose(window->mQuizRegion);
-    Choose(window->mOptionsRegionSelection);
     ASSERT_EQ(window->cobRegion->count(), 0);
     Press();
     ASSERT_EQ(window->btQuestion->text(), "Answer");
@@ -484,6 +509,22 @@ TEST_F(QuestionCycleTest, EmptyRegionListEndsTheAnswerWithAnErrorReport) {
     EXPECT_TRUE(window->edEval->text().isEmpty());
     EXPECT_EQ(EvalColor(), DefaultEvalColor());
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Choosing "Selection list" again in a quiz over one list fills the region list again, so the
+// next answer is read and judged.
+TEST_F(QuestionCycleTest, SelectionListChosenAgainKeepsTheRegionsToAnswerFrom) {
+    CreateWindowsOver(SmallWorld());
+    SetQuestions("12");
+    Choose(window->mQuizRegion);
+    Choose(window->mOptionsRegionSelection);
+    Press();
+    const TMountain* m = Drawn();
+    ASSERT_NE(m, nullptr);
+    GiveAnswer(*m, true);
+    Press();
+    EXPECT_TRUE(dialogs->errors.empty());
+    EXPECT_EQ(window->edEval->text(), "This is correct!");
 }
 
 }  // namespace

@@ -14,8 +14,19 @@ QPointer<QWidget> dialogParent;
 class TQtDialogs : public TDialogs {
 public:
     void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind) override {
+        MessageBox(caption, text, kind, TMsgDetails{});
+    }
+
+    void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
+                    const TMsgDetails& details) override {
         QMessageBox box(kind == TMsgKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
                         QStr(caption), QStr(text), QMessageBox::Ok, dialogParent);
+        if (!details.informative.empty()) {
+            box.setInformativeText(QStr(details.informative));
+        }
+        if (!details.detailed.empty()) {
+            box.setDetailedText(QStr(details.detailed));
+        }
         box.exec();
     }
 
@@ -49,6 +60,11 @@ std::unique_ptr<TDialogs>& Installed() {
 }
 
 }  // namespace
+
+void TDialogs::MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
+                          const TMsgDetails&) {
+    MessageBox(caption, text, kind);
+}
 
 TDialogs& Dialogs() {
     return *Installed();
