@@ -396,3 +396,46 @@ TEST_F(CountriesTest, CheckingTheRightBoxesMatchesTheCorrectPattern) {
     EXPECT_TRUE(patterns.count("00000")) << "Italy was shown in every fill";
     EXPECT_GT(patterns.size(), 1u) << "Italy was never shown";
 }
+
+// The window keeps the pools of names between questions; the boxes and every draw must come out
+// as without them, so the random generator is left at the same place too.
+TEST_F(CountriesTest, KeptPoolsGiveTheSameBoxesAndDraws) {
+    TCountryPools pools;
+    for (const MountainCase& m : Mountains) {
+        for (uint64_t seed = 0; seed < 100; ++seed) {
+            const std::vector<std::string> fresh = Fill(m.code, m.own, seed);
+            const int after = Random(1 << 30);
+            Randomize(seed);
+            FillCountries(m.code, m.own, continents_, cbCountries_, pools);
+            EXPECT_EQ(Captions(), fresh) << m.code << " seed " << seed;
+            EXPECT_EQ(Random(1 << 30), after) << m.code << " seed " << seed;
+        }
+    }
+}
+
+TEST_F(CountriesTest, PoolHoldsTheTrimmedNamesOfTheListsOnce) {
+    CountriesOf("AU") = {"Australia", " Fiji ", "", "Fiji", "\tSamoa"};
+    CountriesOf("EU") = {"France", " Australia", "   "};
+    TCountryPools pools;
+    const std::set<std::string>& au = pools.Of("AU", continents_);
+    EXPECT_EQ(au, std::set<std::string>({"Australia", "Fiji", "Samoa", "France"}));
+    EXPECT_EQ(&pools.Of("AU", continents_), &au) << "kept, not gathered again";
+    EXPECT_EQ(pools.Of("EU", continents_), std::set<std::string>({"France", "Australia"}));
+    pools.Clear();
+    CountriesOf("AU") = {"Tonga"};
+    EXPECT_EQ(pools.Of("AU", continents_), std::set<std::string>({"Tonga", "France", "Australia"}));
+}
+
+// Stray blanks beside a comma, in the mountain's record or a country file, do not make a
+// second country: every caption is one blank and the trimmed name, each name shown once.
+TEST_F(CountriesTest, CountriesCountAsTheirTrimmedNames) {
+    SetSources("SA", {"  Chile", "Peru ", "Bolivia", " Argentina"}, {});
+    const TNames own = {"Chile", " Peru", "Ecuador\t"};
+    for (uint64_t seed = 0; seed < 50; ++seed) {
+        const std::vector<std::string> captions = Fill("SA", own, seed);
+        EXPECT_EQ(captions, std::vector<std::string>(
+                                {" Argentina", " Bolivia", " Chile", " Ecuador", " Peru"}))
+            << seed;
+        EXPECT_EQ(CountriesAnswer(cbCountries_, own), "00111");
+    }
+}
