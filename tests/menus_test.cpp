@@ -84,6 +84,22 @@ TEST_F(MenusTest, ContinentQuizRunsOverTheWorldAndLocksTheList) {
     }
 }
 
+// Its click on the world list has set the quiz up already: the continent quiz does not gather
+// the world's mountains a second time.
+TEST_F(MenusTest, ContinentQuizIsSetUpOnce) {
+    CreateWindowsOver(SmallWorld());
+    for (const TItem list : {&TfMontara::mOptionsListAF, &TfMontara::mOptionsListAll}) {
+        Choose(window->mQuizElevation);
+        Choose(window.get()->*list);
+        const int setups = Probe::Setups(*window);
+        Choose(window->mQuizContinent);
+        EXPECT_EQ(Probe::Setups(*window), setups + 1);
+        EXPECT_EQ(Probe::QuizList(*window).size(), 50u);
+        EXPECT_EQ(window->stTitle->text(), "Geography quiz: World Mountains - Mountain continent.");
+        EXPECT_FALSE(window->mOptionsList->Enabled());
+    }
+}
+
 TEST_F(MenusTest, RegionEntrySwitchesTheControlsOnlyInARegionQuiz) {
     CreateWindowsOver(SmallWorld());
     Choose(window->mQuizRegion);

@@ -26,6 +26,7 @@ struct TfMontaraProbe {
     }
     static const TQuizList& QuizList(const TfMontara& w) { return w.aQuizMountains; }
     static const TMistakes& Mistakes(const TfMontara& w) { return w.aMistakes; }
+    static int Setups(const TfMontara& w) { return w.iSetups; }
     static const std::vector<bool>& Done(const TfMontara& w) { return w.aDone; }
     static const TAllContinentData& Continents(const TfMontara& w) { return w.aContinents; }
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
