@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <algorithm>
-#include <set>
 
 #include "mountaindata/utf8text.h"
 #include "quiz/random.h"
@@ -11,67 +10,111 @@
 
 namespace {
 
-using TSources = std::vector<const std::vector<std::string>*>;
+using TNames = std::vector<std::string>;
 
-// Draw outcomes map to sources: 3 own : 3 continent : 2 further for Australia and North
-// America, 1 own : 1 continent for the other lists.
-std::pair<TSources, std::vector<int>> CandidateSources(const std::string& continentCode,
-                                                       const std::vector<std::string>& own,
-                                                       const TAllContinentData& aContinents) {
-    static const std::vector<std::string> none;
+struct TSources {
+    const TNames* continent;
+    const TNames* further;  // nullptr: none
+};
+
+TSources ListSources(const std::string& continentCode, const TAllContinentData& aContinents) {
+    static const TNames none;
     const int row = ContinentIndex(continentCode);
-    const std::vector<std::string>& continent = row < 0 ? none : aContinents[row].Countries;
+    const TNames* continent = row < 0 ? &none : &aContinents[row].Countries;
     if (continentCode == "AU" || continentCode == "NA") {
         const int further = ContinentIndex(continentCode == "AU" ? "EU" : "A2");
-        return {{&own, &continent, &aContinents[further].Countries}, {0, 0, 0, 1, 1, 1, 2, 2}};
+        return {continent, &aContinents[further].Countries};
     }
-    return {{&own, &continent}, {0, 1}};
+    return {continent, nullptr};
+}
+
+void AddNames(const TNames& names, std::set<std::string>& pool) {
+    for (const std::string& name : names) {
+        std::string trimmed = Utf8Trim(name);
+        if (!trimmed.empty()) {
+            pool.insert(std::move(trimmed));
+        }
+    }
+}
+
+// How many different names the mountain's own countries and the pool of its list hold, counted
+// no further than the number of boxes.
+size_t NamesToShow(const TNames& own, const std::set<std::string>& pool, size_t boxes) {
+    if (pool.size() >= boxes) {
+        return boxes;
+    }
+    std::set<std::string> more;
+    for (const std::string& name : own) {
+        std::string trimmed = Utf8Trim(name);
+        if (!trimmed.empty() && !pool.count(trimmed)) {
+            more.insert(std::move(trimmed));
+        }
+    }
+    return std::min(pool.size() + more.size(), boxes);
 }
 
 std::string Caption(const QCheckBox* box) {
     return Utf8Trim(StdStr(box->text()));
 }
 
-}  // namespace
+// Draw outcomes map to sources: 3 own : 3 continent : 2 further for Australia and North
+// America, 1 own : 1 continent for the other lists. A candidate already shown is drawn again,
+// source included.
+void DrawCaptions(const TNames& own, const TSources& lists, size_t shown,
+                  const TCountryBoxes& cbCountries) {
+    static const int withFurther[] = {0, 0, 0, 1, 1, 1, 2, 2};
+    static const int plain[] = {0, 1};
+    const TNames* sources[] = {&own, lists.continent, lists.further};
+    const int* outcomes = lists.further ? withFurther : plain;
+    const int outcomeCount = lists.further ? 8 : 2;
 
-void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
-                   const TAllContinentData& aContinents, const TCountryBoxes& cbCountries) {
-    const auto [sources, outcomes] = CandidateSources(continentCode, countries, aContinents);
-    // Without enough different names the redraws below would never end. An empty name (a
-    // mountain without countries, a blank line in a country file) would show as a box without a
-    // country, so it is no candidate.
-    std::set<std::string> pool;
-    for (const auto* source : sources) {
-        for (const std::string& name : *source) {
-            if (!Utf8Trim(name).empty()) {
-                pool.insert(name);
-            }
-        }
-    }
-    const size_t shown = std::min(pool.size(), cbCountries.size());
-
-    std::vector<std::string> captions;
-    while (captions.size() < shown) {
-        const std::vector<std::string>& source =
-            *sources[outcomes[Random(static_cast<int>(outcomes.size()))]];
+    std::vector<std::string> names;
+    while (names.size() < shown) {
+        const TNames& source = *sources[outcomes[Random(outcomeCount)]];
         if (source.empty()) {
             continue;
         }
-        const std::string candidate = source[Random(static_cast<int>(source.size()))];
-        if (Utf8Trim(candidate).empty()) {
-            continue;
-        }
-        const bool taken = std::any_of(captions.begin(), captions.end(),
-                                       [&](const auto& c) { return Utf8Trim(c) == candidate; });
-        if (!taken) {
-            captions.push_back(" " + candidate);
+        std::string candidate = Utf8Trim(source[Random(static_cast<int>(source.size()))]);
+        if (!candidate.empty() && std::find(names.begin(), names.end(), candidate) == names.end()) {
+            names.push_back(std::move(candidate));
         }
     }
-    std::sort(captions.begin(), captions.end());  // byte order, as UTF-8 sorts
-    captions.resize(cbCountries.size());
+    std::sort(names.begin(), names.end());  // byte order, as UTF-8 sorts
+    names.resize(cbCountries.size());
     for (size_t n = 0; n < cbCountries.size(); ++n) {
-        SetCaption(*cbCountries[n], QStr(captions[n]));
+        SetCaption(*cbCountries[n], names[n].empty() ? QString() : QStr(" " + names[n]));
     }
+}
+
+}  // namespace
+
+const std::set<std::string>& TCountryPools::Of(const std::string& continentCode,
+                                               const TAllContinentData& aContinents) {
+    const TSources lists = ListSources(continentCode, aContinents);
+    const auto [entry, added] = pools_.try_emplace(TKey{lists.continent, lists.further});
+    if (added) {
+        AddNames(*lists.continent, entry->second);
+        if (lists.further) {
+            AddNames(*lists.further, entry->second);
+        }
+    }
+    return entry->second;
+}
+
+void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
+                   const TAllContinentData& aContinents, const TCountryBoxes& cbCountries) {
+    TCountryPools pools;
+    FillCountries(continentCode, countries, aContinents, cbCountries, pools);
+}
+
+void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
+                   const TAllContinentData& aContinents, const TCountryBoxes& cbCountries,
+                   TCountryPools& pools) {
+    // Without enough different names the redraws would never end; an empty name would show a
+    // box without a country, so it is no candidate.
+    const size_t shown =
+        NamesToShow(countries, pools.Of(continentCode, aContinents), cbCountries.size());
+    DrawCaptions(countries, ListSources(continentCode, aContinents), shown, cbCountries);
 }
 
 std::string CountriesAnswer(const TCountryBoxes& cbCountries,
@@ -80,8 +123,9 @@ std::string CountriesAnswer(const TCountryBoxes& cbCountries,
     for (const QCheckBox* box : cbCountries) {
         // A box left empty shows no country, so it is never a right one.
         const std::string caption = Caption(box);
-        const bool right = !caption.empty() && std::find(countries.begin(), countries.end(),
-                                                         caption) != countries.end();
+        const bool right =
+            !caption.empty() && std::any_of(countries.begin(), countries.end(),
+                                            [&](const auto& c) { return Utf8Trim(c) == caption; });
         pattern += right ? '1' : '0';
     }
     return pattern;
@@ -93,4 +137,15 @@ std::string CountriesUserAnswer(const TCountryBoxes& cbCountries) {
         pattern += box->isChecked() ? '1' : '0';
     }
     return pattern;
+}
+
+std::vector<std::string> PatternCaptions(const TCountryBoxes& cbCountries,
+                                         const std::string& pattern) {
+    std::vector<std::string> captions;
+    for (size_t n = 0; n < cbCountries.size() && n < pattern.size(); ++n) {
+        if (pattern[n] == '1') {
+            captions.push_back(StdStr(cbCountries[n]->text()));
+        }
+    }
+    return captions;
 }

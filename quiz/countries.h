@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mountaindata/continents.h"
@@ -10,12 +13,32 @@ class QCheckBox;
 
 using TCountryBoxes = std::array<QCheckBox*, 5>;
 
+// The different country names, trimmed and never empty, that the country lists of a mountain
+// list offer its boxes: the list's own countries and, for Australia and North America, those of
+// Europe and of Asia II. Kept per pair of lists, so that a question does not gather them again;
+// clear it whenever the continent data may have changed (the window does at each quiz setup).
+class TCountryPools {
+public:
+    const std::set<std::string>& Of(const std::string& continentCode,
+                                    const TAllContinentData& aContinents);
+    void Clear() { pools_.clear(); }
+
+private:
+    using TKey = std::pair<const std::vector<std::string>*, const std::vector<std::string>*>;
+    std::map<TKey, std::set<std::string>> pools_;
+};
+
 // Shows five different countries, sorted, as " Name" captions of the boxes: drawn from the
 // mountain's own countries, its list's countries and, for Australia and North America, the
-// countries of Europe and of Asia II. With fewer than five names to draw from, the boxes left
-// over stay empty.
+// countries of Europe and of Asia II. A country counts as its trimmed name. With fewer than
+// five names to draw from, the boxes left over stay empty.
 void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
                    const TAllContinentData& aContinents, const TCountryBoxes& cbCountries);
+
+// The same, with the names of the lists taken from pools kept between questions.
+void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
+                   const TAllContinentData& aContinents, const TCountryBoxes& cbCountries,
+                   TCountryPools& pools);
 
 // "10010": the n-th character is "1" when box n shows one of the mountain's countries.
 std::string CountriesAnswer(const TCountryBoxes& cbCountries,
@@ -23,3 +46,7 @@ std::string CountriesAnswer(const TCountryBoxes& cbCountries,
 
 // "01000": the n-th character is "1" when the user checked box n.
 std::string CountriesUserAnswer(const TCountryBoxes& cbCountries);
+
+// The captions, as the boxes show them, of the boxes whose character in the pattern is "1".
+std::vector<std::string> PatternCaptions(const TCountryBoxes& cbCountries,
+                                         const std::string& pattern);

@@ -9,6 +9,7 @@
 
 #include "quiz/elevations.h"
 #include "quiz/quizkinds.h"
+#include "quiz/quizlist.h"
 #include "quiz/regions.h"
 #include "ui/toolkit/checkbox.h"
 #include "ui/toolkit/combobox.h"
@@ -33,32 +34,6 @@ std::string ListTitle(const std::string& listCode) {
         title += " (II)";
     }
     return title;
-}
-
-bool EndsWithMark(const std::string& name) {
-    return !name.empty() && name.back() == '#';
-}
-
-// The whole world takes each mountain once: a name ending in "#" marks the Asia I copy of a
-// mountain that the Asia II list holds too. Asia I shows its names without the mark.
-void BuildQuizList(const std::string& listCode, const TMountains& aMountains,
-                   TMountains& aQuizMountains) {
-    aQuizMountains.clear();
-    for (const TMountain& mountain : aMountains) {
-        const bool taken =
-            listCode == "--" ? !EndsWithMark(mountain.Name) : mountain.Continent == listCode;
-        if (!taken) {
-            continue;
-        }
-        aQuizMountains.push_back(mountain);
-        if (listCode == "A1") {
-            std::string& name = aQuizMountains.back().Name;
-            const size_t mark = name.find('#');
-            if (mark != std::string::npos) {
-                name.erase(mark, 1);
-            }
-        }
-    }
 }
 
 void ShowAnswerControls(int kind, const std::array<QLabel*, 3>& laQuizLabels,
@@ -109,7 +84,7 @@ void NewQuiz(int kind, int32_t questionsSet, const std::string& listCode,
              const std::array<QLabel*, 3>& laQuizLabels,
              const std::array<QComboBox*, 3>& cobQuizCombos, QLineEdit& edRegion,
              QLabel& laCountries, const std::array<QCheckBox*, 5>& cbCountries,
-             TMountains& aQuizMountains, int32_t& iQuestions, int32_t& iQuestion, int32_t& iCorrect,
+             TQuizList& aQuizMountains, int32_t& iQuestions, int32_t& iQuestion, int32_t& iCorrect,
              const TQuizWindow& window) {
     SetTitle(kind, listCode, *window.stTitle);
     BuildQuizList(listCode, aMountains, aQuizMountains);

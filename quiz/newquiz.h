@@ -6,6 +6,7 @@
 
 #include "mountaindata/continents.h"
 #include "mountaindata/mountains.h"
+#include "quiz/quizlist.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,14 +33,14 @@ struct TQuizWindow {
 // "Geography quiz: European Mountains - Mountain elevation." and so on.
 void SetTitle(int kind, const std::string& listCode, QLabel& stTitle);
 
-// Sets up a quiz of a kind over a mountain list: title, quiz list, the answer controls of the
-// kind, the choices that do not depend on the question, counters and evaluation reset, and the
-// main button back at "Start". Asks no question.
+// Sets up a quiz of a kind over a mountain list: title, quiz list (positions in aMountains), the
+// answer controls of the kind, the choices that do not depend on the question, counters and
+// evaluation reset, and the main button back at "Start". Asks no question.
 void NewQuiz(int kind, int32_t questionsSet, const std::string& listCode,
              const TMountains& aMountains, const TAllContinentData& aContinents,
              const TLimits& aWorldLimits, const std::string& unit,
              const std::array<QLabel*, 3>& laQuizLabels,
              const std::array<QComboBox*, 3>& cobQuizCombos, QLineEdit& edRegion,
              QLabel& laCountries, const std::array<QCheckBox*, 5>& cbCountries,
-             TMountains& aQuizMountains, int32_t& iQuestions, int32_t& iQuestion, int32_t& iCorrect,
+             TQuizList& aQuizMountains, int32_t& iQuestions, int32_t& iQuestion, int32_t& iCorrect,
              const TQuizWindow& window);

@@ -339,8 +339,9 @@ TEST_F(CountriesTest, AnswerMarksTheBoxesShowingTheMountainsCountries) {
         {shown, {"South Sudan"}, "00001"},
         {shown, {"Peru", "Bolivia"}, "01010"},
         {shown, {"Chile", "Uruguay", "Argentina"}, "10100"},
-        {shown, {"chile", "Chile "}, "00000"},  // exact comparison only
-        {shown, {"Sudan"}, "00000"},            // no part of a name
+        {shown, {"chile"}, "00000"},    // exact comparison only
+        {shown, {" Chile "}, "00100"},  // a country counts as its trimmed name
+        {shown, {"Sudan"}, "00000"},    // no part of a name
         {{"  Chile", " Peru\t", " Peru", "", ""}, {"Chile", "Peru"}, "11100"},  // captions trimmed
         {{" Chile", " Peru", "", "", ""}, {"Chile", ""}, "10000"},  // empty boxes never right
         {{"", "", "", "", ""}, {""}, "00000"},
@@ -394,4 +395,47 @@ TEST_F(CountriesTest, CheckingTheRightBoxesMatchesTheCorrectPattern) {
     }
     EXPECT_TRUE(patterns.count("00000")) << "Italy was shown in every fill";
     EXPECT_GT(patterns.size(), 1u) << "Italy was never shown";
+}
+
+// The window keeps the pools of names between questions; the boxes and every draw must come out
+// as without them, so the random generator is left at the same place too.
+TEST_F(CountriesTest, KeptPoolsGiveTheSameBoxesAndDraws) {
+    TCountryPools pools;
+    for (const MountainCase& m : Mountains) {
+        for (uint64_t seed = 0; seed < 100; ++seed) {
+            const std::vector<std::string> fresh = Fill(m.code, m.own, seed);
+            const int after = Random(1 << 30);
+            Randomize(seed);
+            FillCountries(m.code, m.own, continents_, cbCountries_, pools);
+            EXPECT_EQ(Captions(), fresh) << m.code << " seed " << seed;
+            EXPECT_EQ(Random(1 << 30), after) << m.code << " seed " << seed;
+        }
+    }
+}
+
+TEST_F(CountriesTest, PoolHoldsTheTrimmedNamesOfTheListsOnce) {
+    CountriesOf("AU") = {"Australia", " Fiji ", "", "Fiji", "\tSamoa"};
+    CountriesOf("EU") = {"France", " Australia", "   "};
+    TCountryPools pools;
+    const std::set<std::string>& au = pools.Of("AU", continents_);
+    EXPECT_EQ(au, std::set<std::string>({"Australia", "Fiji", "Samoa", "France"}));
+    EXPECT_EQ(&pools.Of("AU", continents_), &au) << "kept, not gathered again";
+    EXPECT_EQ(pools.Of("EU", continents_), std::set<std::string>({"France", "Australia"}));
+    pools.Clear();
+    CountriesOf("AU") = {"Tonga"};
+    EXPECT_EQ(pools.Of("AU", continents_), std::set<std::string>({"Tonga", "France", "Australia"}));
+}
+
+// Stray blanks beside a comma, in the mountain's record or a country file, do not make a
+// second country: every caption is one blank and the trimmed name, each name shown once.
+TEST_F(CountriesTest, CountriesCountAsTheirTrimmedNames) {
+    SetSources("SA", {"  Chile", "Peru ", "Bolivia", " Argentina"}, {});
+    const TNames own = {"Chile", " Peru", "Ecuador\t"};
+    for (uint64_t seed = 0; seed < 50; ++seed) {
+        const std::vector<std::string> captions = Fill("SA", own, seed);
+        EXPECT_EQ(captions, std::vector<std::string>(
+                                {" Argentina", " Bolivia", " Chile", " Ecuador", " Peru"}))
+            << seed;
+        EXPECT_EQ(CountriesAnswer(cbCountries_, own), "00111");
+    }
 }

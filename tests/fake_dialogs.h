@@ -15,6 +15,8 @@ public:
         std::string caption;
         std::string text;
         TMsgKind kind;
+        std::string informative = {};  // the line below the text, empty for none
+        std::string detailed = {};     // behind "Show Details...", empty for none
     };
 
     std::vector<Shown> messages;
@@ -25,6 +27,10 @@ public:
 
     void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind) override {
         messages.push_back({caption, text, kind});
+    }
+    void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
+                    const TMsgDetails& details) override {
+        messages.push_back({caption, text, kind, details.informative, details.detailed});
     }
 
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,

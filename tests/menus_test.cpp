@@ -84,6 +84,22 @@ TEST_F(MenusTest, ContinentQuizRunsOverTheWorldAndLocksTheList) {
     }
 }
 
+// Its click on the world list has set the quiz up already: the continent quiz does not gather
+// the world's mountains a second time.
+TEST_F(MenusTest, ContinentQuizIsSetUpOnce) {
+    CreateWindowsOver(SmallWorld());
+    for (const TItem list : {&TfMontara::mOptionsListAF, &TfMontara::mOptionsListAll}) {
+        Choose(window->mQuizElevation);
+        Choose(window.get()->*list);
+        const int setups = Probe::Setups(*window);
+        Choose(window->mQuizContinent);
+        EXPECT_EQ(Probe::Setups(*window), setups + 1);
+        EXPECT_EQ(Probe::QuizList(*window).size(), 50u);
+        EXPECT_EQ(window->stTitle->text(), "Geography quiz: World Mountains - Mountain continent.");
+        EXPECT_FALSE(window->mOptionsList->Enabled());
+    }
+}
+
 TEST_F(MenusTest, RegionEntrySwitchesTheControlsOnlyInARegionQuiz) {
     CreateWindowsOver(SmallWorld());
     Choose(window->mQuizRegion);
@@ -102,12 +118,28 @@ TEST_F(MenusTest, RegionEntrySwitchesTheControlsOnlyInARegionQuiz) {
     EXPECT_TRUE(window->cobRegion->isHidden());
     EXPECT_FALSE(window->laRegion->isHidden());
 
-    Choose(window->mOptionsRegionSelection);
-    EXPECT_EQ(marks(), std::make_pair(false, true));
-    EXPECT_TRUE(window->edRegion->isHidden());
-    EXPECT_FALSE(window->cobRegion->isHidden());
-    EXPECT_EQ(window->cobRegion->count(), 0) << "emptied until the next setup";
+    const QStringList european = {"Alps", "Pyrenees", "Caucasus", "Sierra Nevada", "Pirin"};
+    for (int again = 0; again < 2; ++again) {  // the second time it is already chosen
+        window->cobRegion->setCurrentIndex(3);
+        Choose(window->mOptionsRegionSelection);
+        EXPECT_EQ(marks(), std::make_pair(false, true));
+        EXPECT_TRUE(window->edRegion->isHidden());
+        EXPECT_FALSE(window->cobRegion->isHidden());
+        EXPECT_EQ(ItemTexts(*window->cobRegion), european) << "filled again from the list";
+        EXPECT_EQ(window->cobRegion->currentIndex(), 0);
+    }
     EXPECT_EQ(Probe::Questions(*window), 20) << "no new quiz";
+    // Over the whole world the list is that of each question's mountain.
+    Choose(window->mOptionsListAll);
+    Press();
+    ASSERT_GT(window->cobRegion->count(), 0);
+    window->btCancel->click();
+    Choose(window->mOptionsRegionSelection);
+    EXPECT_EQ(window->cobRegion->count(), 0) << "left for the next question to fill";
+    Press();
+    EXPECT_GT(window->cobRegion->count(), 0);
+    window->btCancel->click();
+    Choose(window->moptionsListEU);
 
     // In another kind only the marks change; the next region quiz uses them.
     Choose(window->mQuizElevation);
@@ -199,6 +231,7 @@ struct TQuestionsCase {
     std::string error;                 // the error report, empty for none
 };
 
+// Blanks around the number do not count.
 TEST_F(MenusTest, NumberOfQuestionsIsAtLeastTenAndBadTextChangesNothing) {
     CreateWindowsOver(SmallWorld());
     const TQuestionsCase cases[] = {
@@ -212,8 +245,11 @@ TEST_F(MenusTest, NumberOfQuestionsIsAtLeastTenAndBadTextChangesNothing) {
         {"-3", 10, ""},
         {"+12", 12, ""},
         {"  40", 40, ""},
+        {"40 ", 40, ""},
+        {" 12\t", 12, ""},
+        {"   ", 20, ""},
         {"abc", 20, "\"abc\" is an invalid integer"},
-        {"40 ", 20, "\"40 \" is an invalid integer"},
+        {" 4 0 ", 20, "\"4 0\" is an invalid integer"},
         {"2147483648", 20, "\"2147483648\" is an invalid integer"},
     };
     for (const TQuestionsCase& c : cases) {

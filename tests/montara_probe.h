@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/quizlist.h"
 #include "ui/montara.h"
 
 // Read access to the main window's state fields for the tests.
@@ -13,7 +14,19 @@ struct TfMontaraProbe {
     static const std::string& Unit(const TfMontara& w) { return w.sUnit; }
     static const std::string& Answer(const TfMontara& w) { return w.sAnswer; }
     static const TMountains& Mountains(const TfMontara& w) { return w.aMountains; }
-    static const TMountains& QuizMountains(const TfMontara& w) { return w.aQuizMountains; }
+    // The quiz list as records, each with the name the quiz shows.
+    static TMountains QuizMountains(const TfMontara& w) {
+        TMountains mountains;
+        mountains.reserve(w.aQuizMountains.size());
+        for (const size_t position : w.aQuizMountains) {
+            mountains.push_back(w.aMountains.at(position));
+            mountains.back().Name = ShownName(mountains.back().Name, w.sList);
+        }
+        return mountains;
+    }
+    static const TQuizList& QuizList(const TfMontara& w) { return w.aQuizMountains; }
+    static const TMistakes& Mistakes(const TfMontara& w) { return w.aMistakes; }
+    static int Setups(const TfMontara& w) { return w.iSetups; }
     static const std::vector<bool>& Done(const TfMontara& w) { return w.aDone; }
     static const TAllContinentData& Continents(const TfMontara& w) { return w.aContinents; }
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "combo_items.h"
@@ -284,30 +287,54 @@ TEST_F(QuestionCycleTest, StartLowersTheQuestionsToTheMountainsThatCanBeAsked) {
     }
 }
 
-// South America holds no mountain of the small world.
-TEST_F(QuestionCycleTest, ListWithoutMountainsAsksNothing) {
-    CreateWindowsOver(SmallWorld());
-    for (const TItem kind : {&TfMontara::mQuizElevation, &TfMontara::mQuizRegion}) {
-        Choose(window.get()->*kind);
-        Choose(window->mOptionsListSA);
-        ASSERT_TRUE(Probe::QuizMountains(*window).empty());
-        dialogs->messages.clear();
-        Press();
-        EXPECT_TRUE(OnlyMessage(TooMany, TMsgKind::Warning));
-        EXPECT_EQ(Probe::Questions(*window), 0);
-        EXPECT_EQ(Probe::Question(*window), 0);
-        EXPECT_EQ(window->btQuestion->text(), "Start");
-        EXPECT_FALSE(window->mOptions->Enabled());
-        EXPECT_TRUE(window->edName->text().isEmpty());
-        EXPECT_EQ(window->laEval->text(), "Evaluation:");
-        Press();
-        EXPECT_EQ(dialogs->messages.size(), 1u) << "no second warning";
-        EXPECT_EQ(window->btQuestion->text(), "Start");
-        EXPECT_EQ(Probe::Question(*window), 0);
-        EXPECT_EQ(GridCounts(), std::vector<std::string>(4, ""));
-        window->btCancel->click();
-        EXPECT_TRUE(window->mOptions->Enabled());
+// South America holds no mountain of the small world, and in a region quiz over Australia
+// every mountain lacks a region. "Start" says so and leaves everything as it was.
+TEST_F(QuestionCycleTest, ListWithoutAskableMountainsSaysSoAndChangesNothing) {
+    TDataSet data = SmallWorld();
+    for (TDataMountain& m : data.mountains) {
+        if (m.code == "AU") {
+            m.region.clear();
+        }
     }
+    CreateWindowsOver(data);
+    const struct {
+        TItem kind;
+        TItem list;
+    } cases[] = {{&TfMontara::mQuizElevation, &TfMontara::mOptionsListSA},
+                 {&TfMontara::mQuizRegion, &TfMontara::mOptionsListSA},
+                 {&TfMontara::mQuizCountries, &TfMontara::mOptionsListSA},
+                 {&TfMontara::mQuizRegion, &TfMontara::moptionsListAU}};
+    for (const auto& c : cases) {
+        Choose(window.get()->*c.kind);
+        Choose(window.get()->*c.list);
+        const TQuizList quizList = Probe::QuizList(*window);
+        const std::vector<bool> done = Probe::Done(*window);
+        for (int press = 0; press < 2; ++press) {
+            dialogs->messages.clear();
+            Press();
+            EXPECT_TRUE(OnlyMessage("There is no mountain to ask in this list.", TMsgKind::Warning))
+                << Probe::List(*window) << ", press " << press;
+            EXPECT_EQ(Probe::Questions(*window), 20) << "not lowered to nothing";
+            EXPECT_EQ(Probe::Question(*window), 0);
+            EXPECT_EQ(Probe::QuizList(*window), quizList);
+            EXPECT_EQ(Probe::Done(*window), done);
+            EXPECT_EQ(window->btQuestion->text(), "Start");
+            EXPECT_TRUE(window->mOptions->Enabled());
+            EXPECT_TRUE(window->mOptions->Action()->isEnabled());
+            EXPECT_FALSE(window->mQuizRepeat->Enabled());
+            EXPECT_TRUE(window->edName->text().isEmpty());
+            EXPECT_EQ(window->laEval->text(), "Evaluation:");
+            EXPECT_EQ(GridCounts(), std::vector<std::string>(4, ""));
+        }
+    }
+    // The same list in a kind that can ask its mountains plays as usual.
+    Choose(window->mQuizElevation);
+    Choose(window->moptionsListAU);
+    dialogs->messages.clear();
+    Press();
+    EXPECT_TRUE(OnlyMessage(TooMany, TMsgKind::Warning)) << "the lowered count is still told";
+    EXPECT_EQ(Probe::Questions(*window), 2);
+    EXPECT_EQ(window->btQuestion->text(), "Answer");
 }
 
 struct TTypedCase {
@@ -463,13 +490,14 @@ TEST_F(QuestionCycleTest, CancelShowsItsMessageWithOrWithoutASeries) {
     }
 }
 
-// Choosing "Selection list" again empties the region list of a single continent's quiz until
-// the next setup; the answer then cannot be read.
+// A list without items cannot be read: here Europe's region file is empty. The answer ends
+// with an error report before anything is judged.
 TEST_F(QuestionCycleTest, EmptyRegionListEndsTheAnswerWithAnErrorReport) {
-    CreateWindowsOver(SmallWorld());
+    TDataSet data = SmallWorld();
+    data.regions["eu"].clear();
+    CreateWindowsOver(data);
     SetQuestions("12");
     Choose(window->mQuizRegion);
-    Choose(window->mOptionsRegionSelection);
     ASSERT_EQ(window->cobRegion->count(), 0);
     Press();
     ASSERT_EQ(window->btQuestion->text(), "Answer");
@@ -484,6 +512,135 @@ TEST_F(QuestionCycleTest, EmptyRegionListEndsTheAnswerWithAnErrorReport) {
     EXPECT_TRUE(window->edEval->text().isEmpty());
     EXPECT_EQ(EvalColor(), DefaultEvalColor());
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Choosing "Selection list" again in a quiz over one list fills the region list again, so the
+// next answer is read and judged.
+TEST_F(QuestionCycleTest, SelectionListChosenAgainKeepsTheRegionsToAnswerFrom) {
+    CreateWindowsOver(SmallWorld());
+    SetQuestions("12");
+    Choose(window->mQuizRegion);
+    Choose(window->mOptionsRegionSelection);
+    Press();
+    const TMountain* m = Drawn();
+    ASSERT_NE(m, nullptr);
+    GiveAnswer(*m, true);
+    Press();
+    EXPECT_TRUE(dialogs->errors.empty());
+    EXPECT_EQ(window->edEval->text(), "This is correct!");
+}
+
+// A second press within the double-click interval after a verdict, as a double click on
+// "Answer" or Return pressed twice gives it, is ignored; a later press goes on. Within a series
+// the ignored press would have asked the next question, after the last one a new series.
+TEST_F(QuestionCycleTest, PressRightAfterAVerdictIsIgnored) {
+    CreateWindowsOver(SmallWorld());
+    const int interval = platformDoubleClickInterval_ > 0 ? platformDoubleClickInterval_ : 400;
+    SetQuestions("12");
+    Choose(window->mQuizElevation);
+    for (const int lastQuestion : {1, 12}) {
+        QApplication::setDoubleClickInterval(0);
+        while (Probe::Question(*window) < lastQuestion) {
+            Press();
+        }
+        ASSERT_EQ(window->btQuestion->text(), "Answer");
+        QApplication::setDoubleClickInterval(interval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(interval + 20));
+        Press();
+        QElapsedTimer sinceVerdict;
+        sinceVerdict.start();
+        const QString judged = window->btQuestion->text();
+        ASSERT_EQ(judged, lastQuestion == 12 ? "Start" : "Question");
+        const QString verdict = window->edEval->text();
+        const QString name = window->edName->text();
+        const size_t messages = dialogs->messages.size();
+        Press();
+        if (sinceVerdict.elapsed() < interval) {  // else the machine was too slow to tell
+            EXPECT_EQ(window->btQuestion->text(), judged) << "the second click was taken";
+            EXPECT_EQ(window->edEval->text(), verdict) << "the verdict stays on display";
+            EXPECT_EQ(window->edName->text(), name);
+            EXPECT_EQ(Probe::Question(*window), lastQuestion);
+            EXPECT_EQ(dialogs->messages.size(), messages);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(interval + 20));
+        Press();
+        EXPECT_EQ(window->btQuestion->text(), "Answer") << "a later press goes on";
+        EXPECT_EQ(Probe::Question(*window), lastQuestion == 12 ? 1 : 2);
+    }
+}
+
+// Countries written with stray blanks beside their commas, in a mountain's column and in a
+// country file, count as their trimmed names: shown once, with one blank in front, and
+// judged right. With fewer than five names to show, the boxes left over are hidden.
+TEST_F(QuestionCycleTest, CountriesCountAsTheirTrimmedNamesAndEmptyBoxesAreHidden) {
+    TDataSet data = SmallWorld();
+    data.countries["eu"] = {"Georgia", "  Russia", "Azerbaijan"};
+    for (TDataMountain& m : data.mountains) {
+        if (m.code == "EU") {
+            m.countries = m.name < "Euro Peak 07" ? "Georgia,  Russia" : "Azerbaijan , Russia";
+        }
+    }
+    CreateWindowsOver(data);
+    SetQuestions("12");
+    Choose(window->mQuizCountries);
+    Randomize(4);
+    std::set<std::string> shown;
+    for (int q = 0; q < 12; ++q) {
+        Press();
+        std::set<std::string> names;
+        for (const QCheckBox* box : Boxes()) {
+            const std::string caption = box->text().toStdString();
+            EXPECT_EQ(box->isHidden(), caption.empty()) << caption;
+            if (!caption.empty()) {
+                EXPECT_EQ(caption, " " + Utf8Trim(caption)) << "one blank in front";
+                names.insert(Utf8Trim(caption));
+            }
+        }
+        EXPECT_EQ(names.size(), 3u) << "each country once";
+        EXPECT_EQ(window->cbCountry4->isHidden(), true);
+        EXPECT_EQ(window->cbCountry5->isHidden(), true);
+        shown.insert(names.begin(), names.end());
+        for (QCheckBox* box : Boxes()) {
+            const std::string name = Utf8Trim(box->text().toStdString());
+            box->setChecked(name == "Russia" ||
+                            name == (Drawn()->Name < "Euro Peak 07" ? "Georgia" : "Azerbaijan"));
+        }
+        Press();
+        EXPECT_EQ(window->edEval->text(), "This is correct!") << Drawn()->Name;
+    }
+    EXPECT_EQ(shown, std::set<std::string>({"Azerbaijan", "Georgia", "Russia"}));
+    Choose(window->mQuizCountries);
+    for (const QCheckBox* box : Boxes()) {
+        EXPECT_FALSE(box->isHidden()) << "a new quiz shows all five again";
+    }
+}
+
+// Over the whole world the region list shows the regions of each question's continent, but is
+// filled only when that continent differs from the one before; the first region is selected
+// either way.
+TEST_F(QuestionCycleTest, WorldRegionListIsRefilledOnlyForAnotherContinent) {
+    CreateWindowsOver(SmallWorld());
+    SetQuestions("40");
+    Choose(window->mQuizRegion);
+    Choose(window->mOptionsListAll);
+    int fills = 0;
+    QObject::connect(window->cobRegion->model(), &QAbstractItemModel::rowsInserted,
+                     [&fills](const QModelIndex&, int first, int) { fills += first == 0; });
+    Randomize(9);
+    int changes = 0;
+    std::string before;
+    for (int q = 0; q < 40; ++q) {
+        Press();
+        const TMountain* m = Drawn();
+        ASSERT_NE(m, nullptr);
+        changes += m->Continent != before;
+        before = m->Continent;
+        EXPECT_EQ(window->cobRegion->currentIndex(), 0);
+        GiveAnswer(*m, q % 2 == 0);  // checks the items, then picks another one half the time
+        Press();
+    }
+    EXPECT_EQ(fills, changes);
+    EXPECT_LT(changes, 40) << "the seed should give neighbours of one continent";
 }
 
 }  // namespace

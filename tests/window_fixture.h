@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -191,6 +192,14 @@ inline TDataSet SmallWorld() {
 // Creates the main and help windows as the program does, from the current folder's data.
 class MainWindowTest : public ::testing::Test {
 protected:
+    // A press of the main button right after an answer was judged counts as the second click
+    // of a double click and is ignored; the tests press much faster than any user.
+    MainWindowTest() : platformDoubleClickInterval_(QApplication::doubleClickInterval()) {
+        QApplication::setDoubleClickInterval(0);
+    }
+    ~MainWindowTest() override {
+        QApplication::setDoubleClickInterval(platformDoubleClickInterval_);
+    }
     void CreateWindows() {
         CreateForm(fMontara);
         window.reset(fMontara);
@@ -230,11 +239,12 @@ protected:
         dialogs->inputAnswers.push_back(answer);
         Choose(window->mOptionsQuestions);
     }
-    // The quiz mountain named in edName, nullptr when there is none.
+    // The quiz mountain named in edName, nullptr when there is none. The record stays valid
+    // for the rest of the test.
     const TMountain* Drawn() const {
         for (const TMountain& m : Probe::QuizMountains(*window)) {
             if (QString::fromStdString(m.Name) == window->edName->text()) {
-                return &m;
+                return &drawn_.emplace_back(m);
             }
         }
         return nullptr;
@@ -255,7 +265,9 @@ protected:
         return QApplication::palette(window->edEval).color(QPalette::Base);
     }
 
+    const int platformDoubleClickInterval_;
     InstalledFakeDialogs dialogs;
+    mutable std::deque<TMountain> drawn_;  // what Drawn() gave out
     std::unique_ptr<TfMontara> window;
     std::unique_ptr<TfHelp> help;
     std::unique_ptr<TempFolder> folder;

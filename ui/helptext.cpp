@@ -16,12 +16,19 @@ The mountains of the quiz may be limited to the highest mountains of one contine
 To use the program, choose the options, then a kind of quiz in the "Quiz" menu, which sets up a
 new quiz. Options cannot be changed during a quiz; "Cancel" leaves a quiz and enables the
 "Options" menu again. After some option changes, a quiz must be chosen again in the "Quiz" menu.
-"Start" starts the quiz, "Question" asks a new question, and "Answer" has your answer judged.
+"Start" starts the quiz, "Question" asks a new question, and "Answer" has your answer judged. A
+second press that follows a judged answer as quickly as a double click is ignored, so that the
+verdict can be read. When a quiz is over, its message gives the score; its "Show Details..."
+button lists every question answered falsely, with the answer given and the correct one.
 
 Menu "Quiz".
 ============
 
-The first four items choose the kind of quiz; "Exit" ends the program.
+The first four items choose the kind of quiz. "Repeat mistakes" sets up a quiz of the same kind
+over the same list that asks just the mountains answered falsely in the last quiz, finished or
+canceled, each once; it asks as many questions as there were mistakes and leaves the "Number of
+questions" setting as it is. It can be chosen while no quiz runs and the last one had false
+answers; once they have all been answered right, it is disabled again. "Exit" ends the program.
 
 Menu "Options".
 ===============

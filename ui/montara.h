@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mountaindata/continents.h"
 #include "mountaindata/mountains.h"
+#include "quiz/countries.h"
+#include "quiz/quizlist.h"
+#include "quiz/review.h"
 
 class QCheckBox;
 class QComboBox;
@@ -108,12 +113,14 @@ private:
     void ChooseQuizKind(int kind);
     void ChooseList(TMenuItem* item, const std::string& code);
     void SetUpQuiz();
-    void StartSteps();
+    bool StartSteps();
     void QuestionSteps();
+    void ShowRegionsOf(const std::string& continentCode);
     void AnswerSteps();
     std::string CorrectAnswer(const TMountain& mountain) const;
     std::string ShownCorrectAnswer() const;
     void ShowScore();
+    void EndSeries();
 
     int32_t iQuizType = 0;
     int32_t iQuestionsSet = 0;
@@ -124,8 +131,14 @@ private:
     std::string sUnit;
     std::string sAnswer;
     TMountains aMountains;
-    TMountains aQuizMountains;
+    TQuizList aQuizMountains;  // positions in aMountains
     std::vector<bool> aDone;
+    size_t iAsked = 0;    // position in aMountains of the mountain on display
+    TMistakes aMistakes;  // of the last series, in the order asked
+    TCountryPools aCountryPools;
+    std::optional<std::string> sRegionsShown;  // the list code whose regions cobRegion holds
+    QElapsedTimer tJudged;                     // since the last answer was judged
+    int iSetups = 0;
     TAllContinentData aContinents;
     TLimits aWorldLimits{};
     std::array<QLabel*, 3> laQuizLabels{};

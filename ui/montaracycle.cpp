@@ -1,5 +1,6 @@
 // The question cycle of the main window. The caption of btQuestion is its state: "Start"
 // begins a series and asks the first question, "Question" asks the next, "Answer" judges.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "quiz/quizkinds.h"
 #include "quiz/random.h"
 #include "quiz/regions.h"
+#include "quiz/review.h"
 #include "quiz/scoring.h"
 #include "ui/montara.h"
 #include "ui/toolkit/combobox.h"
@@ -29,10 +31,16 @@ const std::string QuizCaption = "Geography quiz";
 }  // namespace
 
 void TfMontara::btQuestionClick(QObject*) {
+    // A double click on "Answer", or Return pressed twice, would judge and at once ask the next
+    // question, and the verdict would never be seen.
+    if (tJudged.isValid() && tJudged.elapsed() < QApplication::doubleClickInterval()) {
+        return;
+    }
     const QString caption = btQuestion->text();
     if (caption == "Start") {
-        StartSteps();
-        QuestionSteps();
+        if (StartSteps()) {
+            QuestionSteps();
+        }
     } else if (caption == "Question") {
         QuestionSteps();
     } else {
@@ -42,21 +50,35 @@ void TfMontara::btQuestionClick(QObject*) {
 
 void TfMontara::btCancelClick(QObject*) {
     Dialogs().MessageBox(QuizCaption, "Quiz canceled by user.", TMsgKind::Information);
-    btQuestion->setText(QStringLiteral("Start"));
-    mOptions->SetEnabled(true);
+    EndSeries();
 }
 
-void TfMontara::StartSteps() {
-    aDone.assign(aQuizMountains.size(), false);
-    int32_t available = static_cast<int32_t>(aQuizMountains.size());
-    if (iQuizType == RegionKind) {
+// The series is over, finished or cancelled: the options are free again, and its mistakes may
+// be repeated.
+void TfMontara::EndSeries() {
+    btQuestion->setText(QStringLiteral("Start"));
+    mOptions->SetEnabled(true);
+    mQuizRepeat->SetEnabled(!aMistakes.empty());
+}
+
+// False when no mountain of the list can be asked: the user is told so and nothing changes.
+bool TfMontara::StartSteps() {
+    const auto askable = [this](size_t position) {
         // Mountains without a range cannot be asked in a range quiz.
-        for (size_t i = 0; i < aQuizMountains.size(); ++i) {
-            if (aQuizMountains[i].Region.empty()) {
-                aDone[i] = true;
-                --available;
-            }
-        }
+        return iQuizType != RegionKind || !aMountains[aQuizMountains[position]].Region.empty();
+    };
+    int32_t available = 0;
+    for (size_t i = 0; i < aQuizMountains.size(); ++i) {
+        available += askable(i) ? 1 : 0;
+    }
+    if (available == 0) {
+        Dialogs().MessageBox(QuizCaption, "There is no mountain to ask in this list.",
+                             TMsgKind::Warning);
+        return false;
+    }
+    aDone.assign(aQuizMountains.size(), false);
+    for (size_t i = 0; i < aQuizMountains.size(); ++i) {
+        aDone[i] = !askable(i);
     }
     if (iQuestions > available) {
         Dialogs().MessageBox(QuizCaption,
@@ -72,6 +94,9 @@ void TfMontara::StartSteps() {
         sgEval->item(row, 1)->setText(QString());
     }
     mOptions->SetEnabled(false);
+    aMistakes.clear();
+    mQuizRepeat->SetEnabled(false);
+    return true;
 }
 
 void TfMontara::QuestionSteps() {
@@ -94,17 +119,34 @@ void TfMontara::QuestionSteps() {
         k = Random(static_cast<int>(aQuizMountains.size()));
     } while (aDone[k]);
     aDone[k] = true;
-    const TMountain& mountain = aQuizMountains[k];
-    edName->setText(QStr(mountain.Name));
+    iAsked = aQuizMountains[k];
+    const TMountain& mountain = aMountains[iAsked];
+    edName->setText(QStr(ShownName(mountain.Name, sList)));
     if (iQuizType == RegionKind && mOptionsRegionSelection->Checked() &&
         mOptionsListAll->Checked()) {
         // Over the whole world the list offers the ranges of the mountain's own continent.
-        FillRegions(mountain.Continent, aContinents, *cobRegion);
+        ShowRegionsOf(mountain.Continent);
     } else if (iQuizType == CountriesKind) {
-        FillCountries(mountain.Continent, mountain.Countries, aContinents, cbCountries);
+        FillCountries(mountain.Continent, mountain.Countries, aContinents, cbCountries,
+                      aCountryPools);
+        for (QCheckBox* box : cbCountries) {
+            box->setVisible(!box->text().isEmpty());  // a box without a country is no choice
+        }
     }
     sAnswer = CorrectAnswer(mountain);
     btQuestion->setText(QStringLiteral("Answer"));
+}
+
+// Fills the region list only when it holds another continent's regions, and selects the first.
+void TfMontara::ShowRegionsOf(const std::string& continentCode) {
+    const int row = ContinentIndex(continentCode);
+    const int count = row < 0 ? 0 : static_cast<int>(aContinents[row].Regions.size());
+    if (sRegionsShown == continentCode && cobRegion->count() == count) {
+        SetItemIndex(*cobRegion, 0);
+        return;
+    }
+    FillRegions(continentCode, aContinents, *cobRegion);
+    sRegionsShown = continentCode;
 }
 
 std::string TfMontara::CorrectAnswer(const TMountain& mountain) const {
@@ -129,23 +171,26 @@ void TfMontara::AnswerSteps() {
     }
     std::string expected = sAnswer;
     std::string given;
+    std::string shownGiven;  // the answer as the user gave it, for the review
     switch (iQuizType) {
         case ElevationKind:
-            given = SelectedText(*cobElevation);
+            given = shownGiven = SelectedText(*cobElevation);
             break;
         case RegionKind:
             if (mOptionsRegionManual->Checked()) {
+                shownGiven = StdStr(edRegion->text());
                 expected = RemoveAccents(sAnswer);
-                given = RemoveAccents(StdStr(edRegion->text()));
+                given = RemoveAccents(shownGiven);
             } else {
-                given = SelectedText(*cobRegion);
+                given = shownGiven = SelectedText(*cobRegion);
             }
             break;
         case ContinentKind:
-            given = SelectedText(*cobContinent);
+            given = shownGiven = SelectedText(*cobContinent);
             break;
         default:
             given = CountriesUserAnswer(cbCountries);
+            shownGiven = CountryListText(PatternCaptions(cbCountries, given));
     }
     if (given == expected) {
         if (expected == sAnswer) {
@@ -159,16 +204,21 @@ void TfMontara::AnswerSteps() {
     } else {
         edEval->setText(QStr("False! Correct answer = " + ShownCorrectAnswer()));
         SetColor(*edEval, TColor::Red);
+        const std::string correct = iQuizType == CountriesKind
+                                        ? CountryListText(PatternCaptions(cbCountries, sAnswer))
+                                        : sAnswer;
+        aMistakes.push_back({iAsked, StdStr(edName->text()), shownGiven, correct});
     }
     ShowScore();
     if (iQuestion == iQuestions) {
-        Dialogs().MessageBox(QuizCaption, "All questions have been done. Quiz over.",
-                             TMsgKind::Information);
-        btQuestion->setText(QStringLiteral("Start"));
-        mOptions->SetEnabled(true);
+        Dialogs().MessageBox(
+            QuizCaption, "All questions have been done. Quiz over.", TMsgKind::Information,
+            {ReviewSummary(iCorrect, iQuestion, aMistakes.size()), ReviewDetails(aMistakes)});
+        EndSeries();
     } else {
         btQuestion->setText(QStringLiteral("Question"));
     }
+    tJudged.start();
 }
 
 // For a countries question: the captions of the right boxes as shown, each with its leading
@@ -178,10 +228,8 @@ std::string TfMontara::ShownCorrectAnswer() const {
         return sAnswer;
     }
     std::string shown;
-    for (size_t n = 0; n < cbCountries.size() && n < sAnswer.size(); ++n) {
-        if (sAnswer[n] == '1') {
-            shown += (shown.empty() ? "" : ", ") + StdStr(cbCountries[n]->text());
-        }
+    for (const std::string& caption : PatternCaptions(cbCountries, sAnswer)) {
+        shown += (shown.empty() ? "" : ", ") + caption;
     }
     return shown.empty() ? "none..." : shown;
 }

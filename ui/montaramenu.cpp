@@ -2,13 +2,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "mountaindata/conversion.h"
+#include "mountaindata/utf8text.h"
 #include "quiz/elevations.h"
 #include "quiz/newquiz.h"
 #include "quiz/quizkinds.h"
+#include "quiz/regions.h"
+#include "quiz/review.h"
 #include "ui/help.h"
 #include "ui/montara.h"
 #include "ui/toolkit/dialogs.h"
@@ -35,6 +40,14 @@ void TfMontara::SetUpQuiz() {
     NewQuiz(iQuizType, iQuestionsSet, sList, aMountains, aContinents, aWorldLimits, sUnit,
             laQuizLabels, cobQuizCombos, *edRegion, *laCountries, cbCountries, aQuizMountains,
             iQuestions, iQuestion, iCorrect, window);
+    ++iSetups;
+    // A new quiz forgets the mistakes of the one before, and what the question steps kept of
+    // the lists they filled.
+    aMistakes.clear();
+    mQuizRepeat->SetEnabled(false);
+    aCountryPools.Clear();
+    sRegionsShown.reset();
+    tJudged.invalidate();
 }
 
 // The continent quiz always runs over the whole world (over one continent's list the answer
@@ -42,8 +55,12 @@ void TfMontara::SetUpQuiz() {
 void TfMontara::ChooseQuizKind(int kind) {
     iQuizType = kind;
     if (kind == ContinentKind) {
+        const int setups = iSetups;
         mOptionsListAll->Click();
         mOptionsList->SetEnabled(false);
+        if (iSetups != setups) {
+            return;  // the click has set up this very quiz; a second setup would show the same
+        }
     } else {
         mOptionsList->SetEnabled(true);
     }
@@ -72,8 +89,17 @@ void TfMontara::mQuizCountriesClick(QObject*) {
     ChooseQuizKind(CountriesKind);
 }
 
-// A new series of just the mountains answered falsely in the last one.
-void TfMontara::mQuizRepeatClick(QObject*) {}
+// A quiz of the same kind over the same list that asks just the mountains answered falsely in
+// the last series, each once. The setting of the number of questions stays as it is.
+void TfMontara::mQuizRepeatClick(QObject*) {
+    if (aMistakes.empty() || btQuestion->text() != "Start") {
+        return;
+    }
+    TQuizList missed = RepeatList(aMistakes);
+    SetUpQuiz();
+    iQuestions = static_cast<int32_t>(missed.size());
+    aQuizMountains = std::move(missed);
+}
 
 void TfMontara::mQuizExitClick(QObject*) {
     close();
@@ -104,14 +130,18 @@ void TfMontara::mOptionsListAllClick(QObject*) {
     ChooseList(mOptionsListAll, "--");
 }
 
-// Cancel leaves the setting as it was.
+// Cancel, or nothing but blanks, leaves the setting as it was.
 void TfMontara::mOptionsQuestionsClick(QObject*) {
     const std::optional<std::string> text =
         Dialogs().InputBox("Geography quiz", "Number of questions", std::to_string(iQuestions));
-    if (!text || text->empty()) {
+    if (!text) {
         return;
     }
-    iQuestionsSet = std::max(StrToInt(*text), MinimumQuestions);
+    const std::string number = Utf8Trim(*text);
+    if (number.empty()) {
+        return;
+    }
+    iQuestionsSet = std::max(StrToInt(number), MinimumQuestions);
 }
 
 void TfMontara::mOptionsRegionManualClick(QObject*) {
@@ -131,6 +161,12 @@ void TfMontara::mOptionsRegionSelectionClick(QObject*) {
         edRegion->hide();
         cobRegion->show();
         cobRegion->clear();
+        sRegionsShown.reset();
+        // Over the whole world each question fills the list; over one list nothing else would
+        // until the next setup, and no answer could be read.
+        if (!mOptionsListAll->Checked()) {
+            FillRegions(sList, aContinents, *cobRegion);
+        }
     }
 }
 

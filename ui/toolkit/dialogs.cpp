@@ -1,9 +1,15 @@
 #include "ui/toolkit/dialogs.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
 
 #include "ui/toolkit/qtext.h"
 
@@ -11,11 +17,44 @@ namespace {
 
 QPointer<QWidget> dialogParent;
 
+// Qt sizes a message box to its text, so that the lines of its details would wrap; it grows to
+// show them whole, as far as half the screen allows.
+void WidenForLines(QMessageBox& box) {
+    auto* details = box.findChild<QTextEdit*>();
+    if (!details) {
+        return;
+    }
+    const QFontMetrics metrics(details->font());
+    int widest = 0;
+    for (const QString& line : box.detailedText().split('\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const QScreen* screen = box.screen();
+    const int limit = screen ? screen->availableGeometry().width() / 2 : 800;
+    // The frame, the document's margins, a scroll bar and a little room for the wrap.
+    const int frame =
+        2 * details->frameWidth() + 2 * static_cast<int>(details->document()->documentMargin()) +
+        details->verticalScrollBar()->sizeHint().width() + 2 * metrics.averageCharWidth();
+    details->setMinimumWidth(std::min(widest + frame, limit));
+}
+
 class TQtDialogs : public TDialogs {
 public:
     void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind) override {
+        MessageBox(caption, text, kind, TMsgDetails{});
+    }
+
+    void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
+                    const TMsgDetails& details) override {
         QMessageBox box(kind == TMsgKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
                         QStr(caption), QStr(text), QMessageBox::Ok, dialogParent);
+        if (!details.informative.empty()) {
+            box.setInformativeText(QStr(details.informative));
+        }
+        if (!details.detailed.empty()) {
+            box.setDetailedText(QStr(details.detailed));
+            WidenForLines(box);
+        }
         box.exec();
     }
 
@@ -49,6 +88,11 @@ std::unique_ptr<TDialogs>& Installed() {
 }
 
 }  // namespace
+
+void TDialogs::MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
+                          const TMsgDetails&) {
+    MessageBox(caption, text, kind);
+}
 
 TDialogs& Dialogs() {
     return *Installed();

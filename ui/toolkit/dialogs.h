@@ -8,6 +8,13 @@ class QWidget;
 
 enum class TMsgKind { Information, Warning };
 
+// What a message box may show besides its text: a line below it, and a longer text behind its
+// "Show Details..." button. An empty part is left out.
+struct TMsgDetails {
+    std::string informative;
+    std::string detailed;
+};
+
 // Every modal dialog of the program goes through one replaceable service, so that tests can
 // answer them without a screen.
 class TDialogs {
@@ -15,6 +22,9 @@ public:
     virtual ~TDialogs() = default;
     // A modal message box with one OK button.
     virtual void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind) = 0;
+    // The same with the further texts; a service that knows none of them shows the text alone.
+    virtual void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
+                            const TMsgDetails& details);
     // A modal input box; the typed text after OK, no value after Cancel.
     virtual std::optional<std::string> InputBox(const std::string& caption,
                                                 const std::string& prompt,

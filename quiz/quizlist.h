@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "mountaindata/mountains.h"
+
+// The mountains of a quiz as positions in the mountain table: a setup copies no record.
+using TQuizList = std::vector<size_t>;
+
+// The positions of the mountains of a list, in table order: for "--" every mountain whose name
+// does not end in "#" (that mark flags the Asia I entry of a mountain Asia II holds too), for
+// any other code the mountains whose list code equals it.
+void BuildQuizList(const std::string& listCode, const TMountains& aMountains,
+                   TQuizList& aQuizMountains);
+
+// A mountain's name as a quiz over the list shows it: Asia I leaves out the first "#".
+std::string ShownName(const std::string& name, const std::string& listCode);

@@ -1,0 +1,61 @@
+// The quiz list: positions in the mountain table, and the names a quiz shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "quiz/quizlist.h"
+
+namespace {
+
+TMountains Table() {
+    const struct {
+        const char* name;
+        const char* code;
+    } rows[] = {{"Alpha#", "A1"}, {"Mid#dle", "EU"}, {"Delta#", "A2"},   {"Be#ta#", "A1"},
+                {"", "EU"},       {"Gamma", "A1"},   {"Ep#silon", "A2"}, {"Ghost#", "eu"}};
+    TMountains table;
+    for (const auto& row : rows) {
+        TMountain m;
+        m.Name = row.name;
+        m.Continent = row.code;
+        table.push_back(m);
+    }
+    return table;
+}
+
+TEST(QuizList, HoldsThePositionsOfTheListInTableOrder) {
+    const TMountains table = Table();
+    const struct {
+        const char* code;
+        TQuizList positions;
+    } cases[] = {
+        {"A1", {0, 3, 5}}, {"A2", {2, 6}}, {"EU", {1, 4}}, {"--", {1, 4, 5, 6}},
+        {"AF", {}},        {"eu", {7}},    {"", {}},
+    };
+    for (const auto& c : cases) {
+        TQuizList list = {99};  // whatever it held is dropped
+        BuildQuizList(c.code, table, list);
+        EXPECT_EQ(list, c.positions) << c.code;
+    }
+    TQuizList list = {1};
+    BuildQuizList("--", {}, list);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(QuizList, AsiaIShowsNamesWithoutTheirFirstMark) {
+    const struct {
+        const char* name;
+        const char* code;
+        const char* shown;
+    } cases[] = {
+        {"Alpha#", "A1", "Alpha"},  {"Be#ta#", "A1", "Beta#"},
+        {"Gamma", "A1", "Gamma"},   {"#", "A1", ""},
+        {"Delta#", "A2", "Delta#"}, {"Mid#dle", "--", "Mid#dle"},
+        {"Alpha#", "EU", "Alpha#"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShownName(c.name, c.code), c.shown) << c.name << " in " << c.code;
+    }
+}
+
+}  // namespace
