@@ -54,6 +54,17 @@ TLimits& LimitsOfLine(int n, TAllContinentData& continents, TLimits& worldLimits
     return n <= ContinentCount ? continents[n - 1].Limits : worldLimits;
 }
 
+// "3 lines of limits where 8 are needed: none for AU, EU, NA, SA and the world".
+std::string MissingLimitsText(int lines) {
+    std::string missing;
+    for (int row = lines; row < ContinentCount; ++row) {
+        missing += (missing.empty() ? "" : ", ") + ContinentCodes[row];
+    }
+    missing += missing.empty() ? "the world" : " and the world";
+    return std::to_string(lines) + (lines == 1 ? " line" : " lines") + " of limits where " +
+           std::to_string(ContinentCount + 1) + " are needed: none for " + missing;
+}
+
 }  // namespace
 
 int ContinentIndex(const std::string& code) {
@@ -115,5 +126,10 @@ void ReadContinentData(TAllContinentData& continents, TLimits& worldLimits,
             }
             start = next;
         }
+    }
+    if (n < ContinentCount + 1) {
+        // A list without its line would quietly get limits of zero, and every one of its
+        // mountains would be "more than 0".
+        throw EInOutError(MissingLimitsText(n), reader.Path());
     }
 }

@@ -31,6 +31,7 @@ int ContinentIndex(const std::string& code);
 // limits of the rows and of the world from <folder>/limits.txt. In the limits file, empty
 // lines do not count; numbered lines 1 to 7 give the limits of the rows in table order, line 8
 // and any later line those of the world. Numbers past the tenth of a line are ignored.
-// Throws EInOutError or EConvertError; what was read before stays.
+// Throws EInOutError or EConvertError; what was read before stays. A limits file of fewer than
+// eight counted lines throws EInOutError once everything is read.
 void ReadContinentData(TAllContinentData& continents, TLimits& worldLimits,
                        const std::string& folder = "./data");

@@ -291,8 +291,19 @@ private:
         };
         reportReaderError([&] { ReadMountains(mountains_, folder_, &sourceLines_); }, MountainsFile,
                           [&] { return NextRecordLine(); });
-        reportReaderError([&] { ReadContinentData(continents_, worldLimits_, folder_); },
-                          LimitsFile, [&] { return FirstBadLimitLine(); });
+        reportReaderError(
+            [&] {
+                try {
+                    ReadContinentData(continents_, worldLimits_, folder_);
+                } catch (const EInOutError& error) {
+                    // The file was opened, so this is the reader's complaint about missing lines
+                    // of limits, which CheckLimitLines tells list by list; the rest is read.
+                    if (error.FileName() != Path(LimitsFile)) {
+                        throw;
+                    }
+                }
+            },
+            LimitsFile, [&] { return FirstBadLimitLine(); });
         return read;
     }
 

@@ -205,6 +205,16 @@ void PrintTo(const LimitsCase& c, std::ostream* os) {
     *os << c.label;
 }
 
+// A limits file of fewer than eight lines is refused once it is read; what it held stays.
+void ReadShortLimitsToo(TAllContinentData& data, TLimits& world, const std::string& folder) {
+    try {
+        ReadContinentData(data, world, folder);
+    } catch (const EInOutError& error) {
+        EXPECT_NE(std::string(error.what()).find(" are needed: none for "), std::string::npos)
+            << error.what();
+    }
+}
+
 class LimitsFileTest : public testing::TestWithParam<LimitsCase> {};
 
 TEST_P(LimitsFileTest, SendsNumberedLinesToRowsThenWorld) {
@@ -214,7 +224,7 @@ TEST_P(LimitsFileTest, SendsNumberedLinesToRowsThenWorld) {
     WriteFiles(folder, files);
     TAllContinentData data = StaleData();
     TLimits world = Seq(7, 7);
-    ReadContinentData(data, world, folder.Str());
+    ReadShortLimitsToo(data, world, folder.Str());
     EXPECT_EQ(LimitsOf(data), GetParam().rows);
     EXPECT_EQ(world, GetParam().world);
 }
@@ -364,8 +374,42 @@ TEST(ReadContinentDataTest, ALongLimitsLineIsReadToItsTenthNumber) {
     WriteFiles(folder, files);
     TAllContinentData data;
     TLimits world{};
-    ReadContinentData(data, world, folder.Str());
+    ReadShortLimitsToo(data, world, folder.Str());
     EXPECT_EQ(data[0].Limits, (TLimits{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST(ReadContinentDataTest, EveryListNeedsItsLineOfLimits) {
+    const std::string full = DefaultLimitsFile();
+    const std::string withoutWorld = full.substr(0, full.rfind('\n', full.size() - 2) + 1);
+    const struct {
+        std::string limits;
+        std::string error;  // empty: none
+    } cases[] = {
+        {full, ""},
+        {full + "\n\n", ""},
+        {withoutWorld, "7 lines of limits where 8 are needed: none for the world"},
+        {"100, 200\n",
+         "1 line of limits where 8 are needed: none for A1, A2, AU, EU, NA, SA and the world"},
+        {"",
+         "0 lines of limits where 8 are needed: none for AF, A1, A2, AU, EU, NA, SA and the "
+         "world"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        Files files = DefaultFiles();
+        files["limits.txt"] = c.limits;
+        WriteFiles(folder, files);
+        TAllContinentData data;
+        TLimits world{};
+        std::string error;
+        try {
+            ReadContinentData(data, world, folder.Str());
+        } catch (const EInOutError& e) {
+            error = e.what();
+            EXPECT_EQ(e.FileName(), folder.File("limits.txt"));
+        }
+        EXPECT_EQ(error, c.error) << c.limits;
+    }
 }
 
 TEST(ReadContinentDataTest, ADataFileThatIsNoRegularFileIsRefused) {

@@ -442,7 +442,7 @@ private:
         }
         for (int kind = 0; kind < 4; ++kind) {
             for (const QWidget* control : kinds[kind]) {
-                if (Shown(control) != (kind == Probe::QuizType(w_))) {
+                if (Shown(control) != ShownInKind(control, kind)) {
                     return control->objectName().toStdString() +
                            (Shown(control) ? " is shown" : " is hidden") + " in a quiz of kind " +
                            std::to_string(Probe::QuizType(w_));
@@ -450,6 +450,15 @@ private:
             }
         }
         return CheckCountryBoxes();
+    }
+
+    // A country box without a country is hidden, so that it cannot be ticked.
+    bool ShownInKind(const QWidget* control, int kind) const {
+        if (kind != Probe::QuizType(w_)) {
+            return false;
+        }
+        const auto* box = qobject_cast<const QCheckBox*>(control);
+        return !box || !box->text().trimmed().isEmpty();
     }
 
     std::string CheckCountryBoxes() const {
