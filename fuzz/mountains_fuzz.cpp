@@ -6,34 +6,14 @@
 #include <vector>
 
 #include "fuzz/fuzz_files.h"
-#include "mountaindata/errors.h"
 #include "mountaindata/mountains.h"
 #include "tests/reference_reader.h"
 
 namespace {
 
-struct Outcome {
-    TMountains table;
-    std::vector<int> lines;
-    std::string error;
-};
-
 bool Same(const TMountain& a, const TMountain& b) {
     return a.Name == b.Name && a.Elevation == b.Elevation && a.ElevationFt == b.ElevationFt &&
            a.Region == b.Region && a.Continent == b.Continent && a.Countries == b.Countries;
-}
-
-template <typename Read>
-Outcome Run(Read read) {
-    Outcome outcome;
-    try {
-        read(outcome.table, outcome.lines);
-    } catch (const EConvertError& e) {
-        outcome.error = std::string("convert: ") + e.what();
-    } catch (const EInOutError& e) {
-        outcome.error = std::string("in/out: ") + e.what();
-    }
-    return outcome;
 }
 
 }  // namespace
@@ -42,11 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& folder = fuzzfiles::ScratchFolder("mountains");
     fuzzfiles::WriteFile(folder / "mountains.txt",
                          std::string_view(reinterpret_cast<const char*>(data), size));
-    const Outcome actual = Run(
-        [&](TMountains& t, std::vector<int>& lines) { ReadMountains(t, folder.string(), &lines); });
-    const Outcome expected = Run([&](TMountains& t, std::vector<int>& lines) {
-        reference::ReadMountains(t, folder.string(), &lines);
-    });
+    const reference::TOutcome actual = reference::ReadWithProgram(folder.string());
+    const reference::TOutcome expected = reference::ReadWithFormer(folder.string());
     bool same = actual.error == expected.error && actual.lines == expected.lines &&
                 actual.table.size() == expected.table.size();
     for (size_t i = 0; same && i < actual.table.size(); ++i) {

@@ -6,23 +6,8 @@
 set -euo pipefail
 
 seconds="${1:-60}"
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-packages=(clang-14 libclang-rt-14-dev)
-
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_packages clang-14 libclang-rt-14-dev
 
 # Binaries beside the other build folders; corpora and the scratch files of the targets on the
 # RAM disk.

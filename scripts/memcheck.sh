@@ -4,19 +4,11 @@
 # Builds ./build first when needed.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-
-if ! command -v valgrind >/dev/null; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    echo "Installing: valgrind"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y valgrind
-fi
-if [ ! -x "$root/build/tests/memcheck_tests" ] || [ ! -x "$root/build/tests/toolkit_tests" ]; then
-    source "$root/scripts/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_packages "${test_packages[@]}" valgrind
+if [ ! -x "$build/tests/memcheck_tests" ] || [ ! -x "$build/tests/toolkit_tests" ]; then
+    configure_build ON
+    build_targets
 fi
 
 cd "$root"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Helpers of run.sh, test.sh and screenshots.sh, which source this file: install missing Debian
+# Helpers of the scripts here, which source this file: install missing Debian
 # packages, and build into ./build, configuring it only the first time.
 set -euo pipefail
 
@@ -8,6 +8,11 @@ build="$root/build"
 
 # What playing needs; the test suite and the screenshots add their own.
 play_packages=(cmake g++ make qt6-base-dev libqt6svg6 fonts-dejavu-core)
+# What the test suite needs besides: GoogleTest; the validators the install test runs on the
+# desktop entry and metainfo; the locales the thousands separator is tested in; Qt's private
+# headers, through which the tests switch accessibility on to catch what a screen reader is told.
+test_packages=("${play_packages[@]}" libgtest-dev desktop-file-utils appstream locales-all
+    qt6-base-private-dev)
 
 # Installs the given Debian packages that are not installed yet (with sudo when not root).
 install_packages() {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "mountaindata/errors.h"
 #include "mountaindata/mountains.h"
 #include "mountaindata/textfile.h"
 #include "mountaindata/utf8text.h"
@@ -15,27 +14,9 @@
 
 namespace {
 
-// What one reader made of a file: the records with their lines, or the error it stopped on.
-struct Outcome {
-    TMountains table;
-    std::vector<int> lines;
-    std::string error;
-};
+using reference::TOutcome;
 
-template <typename Read>
-Outcome ReadWith(Read read) {
-    Outcome outcome;
-    try {
-        read(outcome.table, outcome.lines);
-    } catch (const EConvertError& e) {
-        outcome.error = std::string("convert: ") + e.what();
-    } catch (const EInOutError& e) {
-        outcome.error = std::string("in/out: ") + e.what();
-    }
-    return outcome;
-}
-
-void ExpectSame(const Outcome& actual, const Outcome& expected, const std::string& what) {
+void ExpectSame(const TOutcome& actual, const TOutcome& expected, const std::string& what) {
     EXPECT_EQ(actual.error, expected.error) << what;
     EXPECT_EQ(actual.lines, expected.lines) << what;
     ASSERT_EQ(actual.table.size(), expected.table.size()) << what;
@@ -208,12 +189,8 @@ TEST(ReaderComparisonTest, MountainReaderGivesWhatTheFormerReaderGave) {
     for (int file = 0; file < 600; ++file) {
         const std::string bytes = MountainFile(random, 1 + random() % 30);
         folder.Write("mountains.txt", bytes);
-        const Outcome expected = ReadWith([&](TMountains& t, std::vector<int>& lines) {
-            reference::ReadMountains(t, folder.Str(), &lines);
-        });
-        const Outcome actual = ReadWith([&](TMountains& t, std::vector<int>& lines) {
-            ReadMountains(t, folder.Str(), &lines);
-        });
+        const TOutcome expected = reference::ReadWithFormer(folder.Str());
+        const TOutcome actual = reference::ReadWithProgram(folder.Str());
         ExpectSame(actual, expected, "file " + std::to_string(file));
         if (HasFailure()) {
             return;
@@ -237,12 +214,8 @@ TEST(ReaderComparisonTest, LargeFilesReadAcrossChunksAlike) {
             bytes += MountainLine(random, true) + LineEnd(random);
         }
         folder.Write("mountains.txt", bytes);
-        const Outcome expected = ReadWith([&](TMountains& t, std::vector<int>& lines) {
-            reference::ReadMountains(t, folder.Str(), &lines);
-        });
-        const Outcome actual = ReadWith([&](TMountains& t, std::vector<int>& lines) {
-            ReadMountains(t, folder.Str(), &lines);
-        });
+        const TOutcome expected = reference::ReadWithFormer(folder.Str());
+        const TOutcome actual = reference::ReadWithProgram(folder.Str());
         EXPECT_GT(actual.table.size(), 1000u) << actual.error;
         ExpectSame(actual, expected, "large file " + std::to_string(file));
     }

@@ -278,4 +278,33 @@ void ReadMountains(TMountains& mountains, const std::string& folder,
     }
 }
 
+namespace {
+
+template <typename Read>
+TOutcome Outcome(Read read) {
+    TOutcome outcome;
+    try {
+        read(outcome.table, outcome.lines);
+    } catch (const EConvertError& e) {
+        outcome.error = std::string("convert: ") + e.what();
+    } catch (const EInOutError& e) {
+        outcome.error = std::string("in/out: ") + e.what();
+    }
+    return outcome;
+}
+
+}  // namespace
+
+TOutcome ReadWithProgram(const std::string& folder) {
+    return Outcome([&](TMountains& table, std::vector<int>& lines) {
+        ::ReadMountains(table, folder, &lines);
+    });
+}
+
+TOutcome ReadWithFormer(const std::string& folder) {
+    return Outcome([&](TMountains& table, std::vector<int>& lines) {
+        reference::ReadMountains(table, folder, &lines);
+    });
+}
+
 }  // namespace reference

@@ -15,4 +15,14 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 void ReadMountains(TMountains& mountains, const std::string& folder,
                    std::vector<int>* sourceLines = nullptr);
 
+// What a reader made of <folder>/mountains.txt: the records with their lines, or the error it
+// stopped on.
+struct TOutcome {
+    TMountains table;
+    std::vector<int> lines;
+    std::string error;
+};
+TOutcome ReadWithProgram(const std::string& folder);
+TOutcome ReadWithFormer(const std::string& folder);
+
 }  // namespace reference
