@@ -43,7 +43,6 @@ TEST_F(MainWindowTest, StartsAt285PixelsWithTheAnswerControlsInOneRow) {
         const char* name;
         int left, top;
     } places[] = {
-        {"laElevation", 518, 68},  {"laRegion", 398, 68},     {"laContinent", 622, 68},
         {"cobElevation", 601, 64}, {"cobRegion", 591, 64},    {"cobContinent", 713, 64},
         {"edRegion", 591, 64},     {"cbCountry1", 10, 152},   {"cbCountry2", 185, 152},
         {"cbCountry3", 360, 152},  {"cbCountry4", 535, 152},  {"cbCountry5", 710, 152},
@@ -55,6 +54,21 @@ TEST_F(MainWindowTest, StartsAt285PixelsWithTheAnswerControlsInOneRow) {
         const QWidget* control = Control(place.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->pos(), QPoint(place.left, place.top)) << place.name;
+    }
+    // A label wider in this font than drawn moves left rather than touch its control.
+    const struct {
+        const QLabel* label;
+        int left;
+        const QWidget* control;
+    } labels[] = {{window->laElevation, 518, window->cobElevation},
+                  {window->laRegion, 398, window->cobRegion},
+                  {window->laContinent, 622, window->cobContinent}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(l.label->y(), 68) << l.label->objectName().toStdString();
+        EXPECT_LE(l.label->x(), l.left) << l.label->objectName().toStdString();
+        EXPECT_GE(l.label->width(), l.label->sizeHint().width());
+        EXPECT_LE(l.label->geometry().right() + 8, l.control->x() - 1)
+            << l.label->objectName().toStdString();
     }
     // The buttons, the lowest controls, must lie wholly inside the client area.
     EXPECT_LE(window->btQuestion->geometry().bottom(), window->centralWidget()->height() - 1);
@@ -185,7 +199,17 @@ TEST_F(MainWindowTest, FixedControlsHoldTheirLayoutContents) {
         EXPECT_TRUE(window->sgEval->item(row, 1)->text().isEmpty());
     }
     EXPECT_EQ(window->sgEval->columnWidth(0), 95);
-    EXPECT_EQ(window->sgEval->columnWidth(1), 61);
+    EXPECT_GE(window->sgEval->columnWidth(1), 61);
+    // The cells fill the grid inside its frame: no empty strip below or beside them.
+    window->show();
+    QCoreApplication::processEvents();
+    const QSize inside = window->sgEval->viewport()->size();
+    EXPECT_EQ(window->sgEval->columnWidth(0) + window->sgEval->columnWidth(1), inside.width());
+    int rows = 0;
+    for (int row = 0; row < 4; ++row) {
+        rows += window->sgEval->rowHeight(row);
+    }
+    EXPECT_EQ(rows, inside.height());
     EXPECT_TRUE(window->edName->isReadOnly());
     EXPECT_TRUE(window->edEval->isReadOnly());
     EXPECT_FALSE(window->edRegion->isReadOnly());

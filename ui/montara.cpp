@@ -54,6 +54,15 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, 
     return label;
 }
 
+// A label grown for its text would run into the control on its right; it moves left instead.
+void KeepClearOf(QLabel& label, const QWidget& control) {
+    constexpr int Gap = 8;
+    const int overlap = label.geometry().right() + 1 + Gap - control.x();
+    if (overlap > 0) {
+        label.move(label.x() - overlap, label.y());
+    }
+}
+
 // The system's fixed-pitch font at the width of the 17 px Consolas the layout was drawn for.
 QFont FixedFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -98,6 +107,9 @@ void SetUpGrid(QTableWidget& grid) {
     grid.verticalHeader()->hide();
     grid.verticalHeader()->setDefaultSectionSize(27);
     grid.verticalHeader()->setMinimumSectionSize(10);
+    // The cells fill the grid inside its frame, leaving no empty strip below or beside them.
+    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid.horizontalHeader()->setStretchLastSection(true);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,6 +193,9 @@ void TfMontara::CreateControls() {
         {"Africa", "Asia", "Australia", "Europe", "North America", "South America"});
     cobContinent->setCurrentIndex(0);
     cobRegion = NewCombo(client, "cobRegion", "Mountain range/region", 591, 100, 284, 31);
+    KeepClearOf(*laElevation, *cobElevation);
+    KeepClearOf(*laRegion, *cobRegion);
+    KeepClearOf(*laContinent, *cobContinent);
 
     edEval = NewEdit(client, "edEval", "Evaluation", 10, 232, 857, 28);
     edEval->setReadOnly(true);
