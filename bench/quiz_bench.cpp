@@ -348,8 +348,10 @@ void BM_StepCountries(benchmark::State& state) {
                       [](TfMontara& w, int question) {
                           for (QCheckBox* box : {w.cbCountry1, w.cbCountry2, w.cbCountry3,
                                                  w.cbCountry4, w.cbCountry5}) {
+                              // Each box shows its country and sizes itself to it.
                               box->setChecked(false);
                               box->setText(QStringLiteral(" Land EU %1").arg(question));
+                              box->adjustSize();
                           }
                       });
 }
