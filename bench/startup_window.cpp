@@ -1,0 +1,23 @@
+// The program's start as far as its first shown window, then the end: what a user waits for
+// between starting Altiquest and seeing it.
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+#include "app/programicon.h"
+#include "mountaindata/datafolder.h"
+#include "ui/help.h"
+#include "ui/montara.h"
+#include "ui/toolkit/forms.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon());
+    SetDataFolder(ALTIQUEST_DATA_DIR);
+    CreateForm(fMontara);
+    std::unique_ptr<TfMontara> mainWindow(fMontara);
+    std::unique_ptr<TfHelp> helpWindow(fHelp = new TfHelp());
+    fMontara->show();
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return QApplication::exec();
+}
