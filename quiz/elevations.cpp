@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "mountaindata/utf8text.h"
 #include "ui/toolkit/combobox.h"
 #include "ui/toolkit/qtext.h"
 
@@ -17,20 +18,6 @@ constexpr double FeetPerMetre = 3.28084;
 
 double UnitFactor(const std::string& unit) {
     return unit == "m" ? 1.0 : FeetPerMetre;
-}
-
-// The length of the UTF-8 character that begins with this byte; 0 for a byte that begins none.
-size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
 }
 
 }  // namespace
@@ -51,8 +38,8 @@ std::string ThousandsSeparator() {
         return "";
     }
     // Only the first character counts; outside ASCII only a UTF-8 character can be written.
-    const size_t length = Utf8Length(static_cast<unsigned char>(separator[0]));
-    if (length == 0 || length > separator.size() || (length > 1 && !utf8)) {
+    const size_t length = Utf8SequenceLength(separator);
+    if (length == 0 || (length > 1 && !utf8)) {
         return ",";
     }
     return separator.substr(0, length);
