@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "ui/toolkit/screenplace.h"
 #include "window_fixture.h"
@@ -44,6 +45,9 @@ TEST_F(ScreenPlaceTest, BothWindowsStayOnASmallScreenWithEveryControlInReach) {
     EXPECT_TRUE(room.contains(window->frameGeometry()));
     auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
     ASSERT_NE(scroller, nullptr);
+    // Cut only in width, it scrolls only sideways.
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
     for (QWidget* control :
          {static_cast<QWidget*>(window->btQuestion), static_cast<QWidget*>(window->btCancel),
           static_cast<QWidget*>(window->sgEval)}) {

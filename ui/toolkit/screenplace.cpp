@@ -51,12 +51,19 @@ void Place(QWidget& window) {
         return;
     }
     const QRect frame = FrameOf(window);
-    const QRect placed = PlacedInside(frame, screen->availableGeometry());
+    const QRect room = screen->availableGeometry();
+    const QRect placed = PlacedInside(frame, room);
     if (placed == frame) {
         return;
     }
-    window.resize(window.width() - (frame.width() - placed.width()),
-                  window.height() - (frame.height() - placed.height()));
+    int height = window.height() - (frame.height() - placed.height());
+    if (placed.width() < frame.width()) {
+        // Cut narrower than its contents, the window scrolls sideways; it grows by the scroll
+        // bar where the screen has room, so that it needs no vertical scroll bar as well.
+        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        height += std::clamp(room.bottom() - placed.bottom(), 0, bar);
+    }
+    window.resize(window.width() - (frame.width() - placed.width()), height);
     window.move(placed.topLeft());
 }
 
