@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,44 +68,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// "a, b" gives {"a", "b"}, as the limits reader splits a line.
-std::vector<std::string> SplitAtCommaBlank(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(", "); at != std::string::npos; at = text.find(", ", start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-// Whole 32-bit decimal number with blanks or tabs in front and an optional sign.
-bool IsWholeNumber(const std::string& text) {
-    size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos) {
-        return false;
-    }
-    const bool negative = text[i] == '-';
-    if (text[i] == '+' || text[i] == '-') {
-        ++i;
-    }
-    if (i == text.size()) {
-        return false;
-    }
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) {
-            return false;
-        }
-    }
-    return negative || value <= INT_MAX;
-}
-
 // The lines of limits.txt that count, as line numbers from 1: those that are not empty.
 std::vector<int> CountedLimitLines(const std::vector<std::string>& text) {
     std::vector<int> lines;
@@ -118,8 +79,9 @@ std::vector<int> CountedLimitLines(const std::vector<std::string>& text) {
     return lines;
 }
 
-std::vector<std::string> LimitPieces(const std::string& line) {
-    return SplitAtCommaBlank(EncodeUtf8(Trim(DecodeUtf8(line))));
+// The pieces of a limits line, as the limits reader splits it.
+size_t LimitPieceCount(const std::string& line) {
+    return SplitAtCommaBlank(Trim(DecodeUtf8(line))).size();
 }
 
 // A mountain of the table with the line it came from.
@@ -253,7 +215,7 @@ private:
                     "a line past the eighth, which overwrites the limits of the world list");
                 continue;
             }
-            const size_t count = LimitPieces(text[line - 1]).size();
+            const size_t count = LimitPieceCount(text[line - 1]);
             if (count < LimitCount) {
                 Add(LimitsFile, line,
                     std::to_string(count) + " limits of " + ListName(RowCode(n)) + ", ten needed");
@@ -271,69 +233,31 @@ private:
 
     bool ReadTables() {
         bool read = true;
-        const auto reportReaderError = [&](const std::function<void()>& reader,
-                                           const std::string& name,
-                                           const std::function<int()>& fallbackLine) {
+        // The readers name the file and, for a bad number, the line.
+        const auto reportReaderError = [&](const std::function<void()>& reader) {
             try {
                 reader();
             } catch (const EConvertError& error) {
-                // Readers that do not yet name the place leave it to be found here.
-                if (error.FileName().empty()) {
-                    Add(name, fallbackLine(), error.what());
-                } else {
-                    problems_.push_back({error.FileName(), error.Line(), error.what()});
-                }
+                problems_.push_back({error.FileName(), error.Line(), error.what()});
                 read = false;
             } catch (const EInOutError& error) {
                 problems_.push_back({error.FileName(), 0, error.what()});
                 read = false;
             }
         };
-        reportReaderError([&] { ReadMountains(mountains_, folder_, &sourceLines_); }, MountainsFile,
-                          [&] { return NextRecordLine(); });
-        reportReaderError(
-            [&] {
-                try {
-                    ReadContinentData(continents_, worldLimits_, folder_);
-                } catch (const EInOutError& error) {
-                    // The file was opened, so this is the reader's complaint about missing lines
-                    // of limits, which CheckLimitLines tells list by list; the rest is read.
-                    if (error.FileName() != Path(LimitsFile)) {
-                        throw;
-                    }
+        reportReaderError([&] { ReadMountains(mountains_, folder_, &sourceLines_); });
+        reportReaderError([&] {
+            try {
+                ReadContinentData(continents_, worldLimits_, folder_);
+            } catch (const EInOutError& error) {
+                // The file was opened, so this is the reader's complaint about missing lines
+                // of limits, which CheckLimitLines tells list by list; the rest is read.
+                if (error.FileName() != Path(LimitsFile)) {
+                    throw;
                 }
-            },
-            LimitsFile, [&] { return FirstBadLimitLine(); });
+            }
+        });
         return read;
-    }
-
-    // The line of the record after the last one read: the one whose number did not convert.
-    int NextRecordLine() const {
-        const std::vector<std::string>& text = text_.at(MountainsFile);
-        size_t i = sourceLines_.empty() ? 0 : static_cast<size_t>(sourceLines_.back());
-        for (; i < text.size(); ++i) {
-            const std::u32string line = DecodeUtf8(text[i]);
-            if (line.empty() || line[0] == U'#') {
-                continue;
-            }
-            const std::u32string name = Trim(line.substr(0, 30));
-            if (name.empty() || (name.back() != U'*' && name.back() != U'?')) {
-                return static_cast<int>(i + 1);
-            }
-        }
-        return 0;
-    }
-
-    int FirstBadLimitLine() const {
-        const std::vector<std::string>& text = text_.at(LimitsFile);
-        for (const int line : limitLines_) {
-            std::vector<std::string> pieces = LimitPieces(text[line - 1]);
-            pieces.resize(std::min<size_t>(pieces.size(), LimitCount));
-            if (!std::all_of(pieces.begin(), pieces.end(), IsWholeNumber)) {
-                return line;
-            }
-        }
-        return 0;
     }
 
     TEntry Entry(size_t i) const {
