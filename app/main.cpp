@@ -6,8 +6,8 @@
 #include "app/graphicalsession.h"
 #include "app/programicon.h"
 #include "app/quitwhenshown.h"
-#include "ui/help.h"
-#include "ui/montara.h"
+#include "ui/help/help.h"
+#include "ui/main/montara.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/guard.h"
 

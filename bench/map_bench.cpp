@@ -11,7 +11,7 @@
 
 #include "bench/step_and_floor.h"
 #include "mountaindata/worldmap.h"
-#include "ui/mapview.h"
+#include "ui/map/mapview.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 
 #include "bench/bare_answer_table.h"
 #include "bench/step_and_floor.h"
-#include "ui/help.h"
-#include "ui/montara.h"
+#include "ui/help/help.h"
+#include "ui/main/montara.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/menuitem.h"

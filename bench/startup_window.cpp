@@ -6,8 +6,8 @@
 
 #include "app/programicon.h"
 #include "mountaindata/datafolder.h"
-#include "ui/help.h"
-#include "ui/montara.h"
+#include "ui/help/help.h"
+#include "ui/main/montara.h"
 #include "ui/toolkit/forms.h"
 
 int main(int argc, char* argv[]) {

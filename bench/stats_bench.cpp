@@ -24,8 +24,8 @@
 #include "mountaindata/mountains.h"
 #include "progress/progressstore.h"
 #include "quiz/quizlist.h"
-#include "ui/statisticswindow.h"
-#include "ui/successchart.h"
+#include "ui/statistics/statisticswindow.h"
+#include "ui/statistics/successchart.h"
 
 extern char** environ;
 

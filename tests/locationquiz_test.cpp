@@ -17,7 +17,7 @@
 #include "quiz/facts.h"
 #include "quiz/location.h"
 #include "quiz/random.h"
-#include "ui/mapview.h"
+#include "ui/map/mapview.h"
 #include "window_fixture.h"
 
 namespace {

@@ -19,8 +19,8 @@
 
 #include "combo_items.h"
 #include "temp_folder.h"
-#include "ui/help.h"
-#include "ui/montara.h"
+#include "ui/help/help.h"
+#include "ui/main/montara.h"
 #include "ui/toolkit/menuitem.h"
 #include "window_fixture.h"
 

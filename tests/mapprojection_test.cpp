@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/mapprojection.h"
+#include "ui/map/mapprojection.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "ui/mapview.h"
+#include "ui/map/mapview.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
-#include "ui/mapview.h"
+#include "ui/map/mapview.h"
 
 #include "window_fixture.h"
 

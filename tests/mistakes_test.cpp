@@ -21,7 +21,7 @@
 #include "quiz/location.h"
 #include "quiz/random.h"
 #include "quiz/scoring.h"
-#include "ui/mapview.h"
+#include "ui/map/mapview.h"
 #include "window_fixture.h"
 
 namespace {

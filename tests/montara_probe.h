@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quiz/quizlist.h"
-#include "ui/montara.h"
+#include "ui/main/montara.h"
 
 // Read access to the main window's state fields for the tests.
 struct TfMontaraProbe {

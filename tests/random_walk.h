@@ -28,7 +28,7 @@
 #include "quiz/accents.h"
 #include "quiz/random.h"
 #include "quiz/scoring.h"
-#include "ui/montara.h"
+#include "ui/main/montara.h"
 #include "ui/toolkit/menuitem.h"
 
 class TRandomWalk {

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ui/mapview.h"
+#include "ui/map/mapview.h"
 #include "ui/toolkit/screenplace.h"
 #include "window_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/settings.h"
+#include "ui/main/settings.h"
 #include "window_fixture.h"
 
 // Where QPoint's own namespace lets the failing checks find it.

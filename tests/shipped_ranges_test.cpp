@@ -9,7 +9,7 @@
 #include "mountaindata/mountains.h"
 #include "mountaindata/utf8text.h"
 #include "quiz/accents.h"
-#include "ui/helptext.h"
+#include "ui/help/helptext.h"
 
 namespace {
 

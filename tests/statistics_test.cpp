@@ -17,8 +17,8 @@
 
 #include "progress/progressstore.h"
 #include "quiz/quizkinds.h"
-#include "ui/statisticswindow.h"
-#include "ui/successchart.h"
+#include "ui/statistics/statisticswindow.h"
+#include "ui/statistics/successchart.h"
 #include "ui/toolkit/qtext.h"
 #include "window_fixture.h"
 

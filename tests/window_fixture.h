@@ -21,9 +21,9 @@
 #include "fake_dialogs.h"
 #include "montara_probe.h"
 #include "temp_folder.h"
-#include "ui/help.h"
-#include "ui/montara.h"
-#include "ui/settings.h"
+#include "ui/help/help.h"
+#include "ui/main/montara.h"
+#include "ui/main/settings.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/menuitem.h"
 

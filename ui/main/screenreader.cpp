@@ -1,4 +1,4 @@
-#include "ui/screenreader.h"
+#include "ui/main/screenreader.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "ui/montara.h"
+#include "ui/main/montara.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/mainkeys.h"
+#include "ui/main/mainkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "ui/montara.h"
+#include "ui/main/montara.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/statisticswindow.h"
+#include "ui/statistics/statisticswindow.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,9 +15,9 @@
 #include "progress/progressstore.h"
 #include "quiz/quizkinds.h"
 #include "quiz/quizlist.h"
-#include "ui/progressreset.h"
-#include "ui/statisticsdata.h"
-#include "ui/successchart.h"
+#include "ui/statistics/progressreset.h"
+#include "ui/statistics/statisticsdata.h"
+#include "ui/statistics/successchart.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/qtext.h"

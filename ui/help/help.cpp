@@ -1,4 +1,4 @@
-#include "ui/help.h"
+#include "ui/help/help.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 
-#include "ui/helptext.h"
+#include "ui/help/helptext.h"
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/screenplace.h"

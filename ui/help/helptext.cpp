@@ -1,4 +1,4 @@
-#include "ui/helptext.h"
+#include "ui/help/helptext.h"
 
 // Headings are underlined with "=" (sections) or "-" (subsections) of their own length.
 const char* const HelpText = R"("Altiquest" application help.

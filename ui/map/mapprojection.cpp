@@ -1,4 +1,4 @@
-#include "ui/mapprojection.h"
+#include "ui/map/mapprojection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/mapview.h"
+#include "ui/map/mapview.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/montara.h"
+#include "ui/main/montara.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +20,8 @@
 #include "progress/progressstore.h"
 #include "quiz/newquiz.h"
 #include "quiz/random.h"
-#include "ui/mainkeys.h"
-#include "ui/screenreader.h"
+#include "ui/main/mainkeys.h"
+#include "ui/main/screenreader.h"
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/checkbox.h"
 #include "ui/toolkit/dialogs.h"

@@ -1,4 +1,4 @@
-#include "ui/successchart.h"
+#include "ui/statistics/successchart.h"
 
 #include <QDateTime>
 #include <QFontMetrics>

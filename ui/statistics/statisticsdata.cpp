@@ -1,4 +1,4 @@
-#include "ui/statisticsdata.h"
+#include "ui/statistics/statisticsdata.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -15,7 +15,7 @@
 #include "quiz/countries.h"
 #include "quiz/quizlist.h"
 #include "quiz/review.h"
-#include "ui/settings.h"
+#include "ui/main/settings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,9 +12,9 @@
 #include "mountaindata/datafiles.h"
 #include "progress/progressstore.h"
 #include "quiz/quizkinds.h"
-#include "ui/montara.h"
-#include "ui/settings.h"
-#include "ui/statisticswindow.h"
+#include "ui/main/montara.h"
+#include "ui/main/settings.h"
+#include "ui/statistics/statisticswindow.h"
 #include "ui/toolkit/menuitem.h"
 
 namespace {

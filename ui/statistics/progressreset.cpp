@@ -1,4 +1,4 @@
-#include "ui/progressreset.h"
+#include "ui/statistics/progressreset.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "progress/weakest.h"
 #include "quiz/quizlist.h"
 #include "quiz/review.h"
-#include "ui/montara.h"
+#include "ui/main/montara.h"
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/menuitem.h"

@@ -1,4 +1,4 @@
-#include "ui/settings.h"
+#include "ui/main/settings.h"
 
 #include <QStandardPaths>
 #include <QStringList>
