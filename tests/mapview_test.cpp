@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "quiz/location.h"
 #include "ui/map/mapview.h"
 
 namespace {
@@ -169,6 +170,84 @@ TEST_F(MapViewTest, MarkStaysOnTheEarthAtTheWorldsEdge) {
     ASSERT_TRUE(map.Mark().has_value());
     EXPECT_LE(map.Mark()->Longitude, 180);
     EXPECT_GT(map.Mark()->Longitude, 170) << "it went as far east as the map reaches";
+}
+
+// On the drawn map: inside the widget and, over the world, on the Earth.
+bool OnDrawnMap(const TMapView& map, const QPointF& pixel) {
+    return pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < map.width() &&
+           pixel.y() < map.height() && map.Projection().Inverse({pixel.x(), pixel.y()});
+}
+
+// The arrows never carry the mark off the drawn map (a continent's rectangle, the world's
+// outline), however long they are held; held long, they bring it to the map's edge.
+TEST_F(MapViewTest, ArrowsKeepTheMarkOnTheDrawnMap) {
+    const struct {
+        const char* view;
+        std::vector<TGeoPoint> area;  // empty: the world
+    } views[] = {
+        {"a continent", {{45, 5}}},
+        {"the world", {}},
+        {"an area over the date line", {{-17, 178}, {-14, -172}}},
+    };
+    const struct {
+        Qt::Key key;
+        QPointF direction;
+    } keys[] = {
+        {Qt::Key_Left, {-1, 0}},
+        {Qt::Key_Right, {1, 0}},
+        {Qt::Key_Up, {0, -1}},
+        {Qt::Key_Down, {0, 1}},
+    };
+    map.SetPointing(true);
+    map.show();
+    map.setFocus();
+    for (const auto& view : views) {
+        for (const auto& key : keys) {
+            view.area.empty() ? map.FrameWorld() : map.FrameArea(view.area);
+            map.ClearMarks();
+            QTest::keyClick(&map, key.key);  // at the centre
+            QTest::keyClick(&map, key.key);
+            for (int press = 0; press < 100; ++press) {
+                QTest::keyClick(&map, key.key, Qt::ShiftModifier);
+                ASSERT_TRUE(map.Mark().has_value());
+                const TPlanePoint at = map.Projection().Forward(*map.Mark());
+                ASSERT_TRUE(OnDrawnMap(map, {at.X, at.Y}))
+                    << view.view << ", key " << key.key << ", press " << press << ": at " << at.X
+                    << ", " << at.Y;
+                EXPECT_EQ(map.accessibleDescription().toStdString(),
+                          "Mark at " + CoordinatesText(*map.Mark()));
+            }
+            const TPlanePoint last = map.Projection().Forward(*map.Mark());
+            EXPECT_FALSE(OnDrawnMap(map, QPointF(last.X, last.Y) + 2 * key.direction))
+                << view.view << ", key " << key.key << ": the mark reached the edge";
+        }
+    }
+}
+
+// A mark still to be judged that a smaller map would leave outside comes back to its edge; a
+// judged one stays where it was judged.
+TEST_F(MapViewTest, ReframingBringsAnUnjudgedMarkBackOntoTheMap) {
+    map.SetPointing(true);
+    map.show();
+    for (const bool judged : {false, true}) {
+        map.resize(600, 300);
+        map.ClearMarks();
+        map.SetPointing(true);
+        QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(596, 150));
+        ASSERT_TRUE(map.Mark().has_value());
+        const TGeoPoint clicked = *map.Mark();
+        map.SetPointing(!judged);
+        map.resize(300, 300);
+        ASSERT_TRUE(map.Mark().has_value());
+        if (judged) {
+            EXPECT_EQ(map.Mark()->Longitude, clicked.Longitude);
+            EXPECT_EQ(map.Mark()->Latitude, clicked.Latitude);
+        } else {
+            const TPlanePoint at = map.Projection().Forward(*map.Mark());
+            EXPECT_TRUE(OnDrawnMap(map, {at.X, at.Y})) << at.X << " on a map of " << map.width();
+            EXPECT_GT(at.X, map.width() - 4) << "at the edge";
+        }
+    }
 }
 
 TEST_F(MapViewTest, WithoutAMapTheWaterAndAMessageShow) {

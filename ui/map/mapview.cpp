@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "mountaindata/mapgeometry.h"
@@ -134,6 +135,14 @@ void TMapView::Reframe() {
     projection_ = area_ ? TMapProjection::Around(*area_, width(), height())
                         : TMapProjection::World(width(), height());
     cache_ = QPixmap();
+    // A mark still to be judged that the new frame leaves off the map comes back to its edge,
+    // where it can be seen and moved; a judged mark stays what was judged.
+    if (pointing_ && mark_ && !PlaceAt(Pixel(projection_, *mark_))) {
+        if (const auto place =
+                PlaceAt(LastOnMap({width() / 2.0, height() / 2.0}, Pixel(projection_, *mark_)))) {
+            SetMark(place);
+        }
+    }
     update();
 }
 
@@ -217,15 +226,43 @@ void TMapView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The first arrow puts the mark in the middle, where it is seen at once.
-    QPointF at(width() / 2.0, height() / 2.0);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    QPointF at = centre;
     if (mark_) {
         const double step = (event->modifiers() & Qt::ShiftModifier) ? LargeStep : Step;
-        at = Pixel(projection_, *mark_) + move * step;
+        const QPointF from = LastOnMap(centre, Pixel(projection_, *mark_));
+        at = LastOnMap(from, from + move * step);
     }
-    // Off the Earth (beyond the world's outline) the mark stays where it was.
-    if (const auto place = projection_.Inverse({at.x(), at.y()})) {
+    if (const auto place = PlaceAt(at)) {
         SetMark(place);
     }
+}
+
+std::optional<TGeoPoint> TMapView::PlaceAt(const QPointF& pixel) const {
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() > width() || pixel.y() > height()) {
+        return std::nullopt;
+    }
+    return projection_.Inverse({pixel.x(), pixel.y()});
+}
+
+// The map's rectangle and, over the world, the Earth's outline hold the points where the mark
+// may go; the way there is cut to the middle of the rectangle's outer pixels first, then halved
+// towards the outline. The point found keeps a hundredth of a pixel from the edge, so that the
+// place's own pixel, computed back, is on the map too.
+QPointF TMapView::LastOnMap(const QPointF& from, const QPointF& to) const {
+    const QPointF inside(std::clamp(to.x(), 0.5, std::max(0.5, width() - 0.5)),
+                         std::clamp(to.y(), 0.5, std::max(0.5, height() - 0.5)));
+    if (PlaceAt(inside) || !PlaceAt(from)) {
+        return inside;
+    }
+    double on = 0;
+    double off = 1;
+    for (int halving = 0; halving < 40; ++halving) {
+        const double middle = (on + off) / 2;
+        (PlaceAt(from + (inside - from) * middle) ? on : off) = middle;
+    }
+    const double length = std::hypot(inside.x() - from.x(), inside.y() - from.y());
+    return from + (inside - from) * std::max(0.0, on - 0.01 / length);
 }
 
 void TMapView::focusInEvent(QFocusEvent* event) {

@@ -72,6 +72,11 @@ protected:
 private:
     void Reframe();
     void SetMark(const std::optional<TGeoPoint>& mark);
+    // The place at a pixel of the drawn map, nullopt off it.
+    std::optional<TGeoPoint> PlaceAt(const QPointF& pixel) const;
+    // The farthest point on the way from a pixel of the drawn map towards another that is
+    // still on it.
+    QPointF LastOnMap(const QPointF& from, const QPointF& to) const;
     void DrawMarks(QPainter& painter) const;
     void DrawAsked(QPainter& painter, const TAsked& asked) const;
     enum class TSprite { Right, False, Cross, Summit };
