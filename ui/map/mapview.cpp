@@ -1,6 +1,7 @@
 #include "ui/map/mapview.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -289,13 +290,32 @@ void TMapView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+bool TMapView::event(QEvent* event) {
+    // On a screen of another pixel ratio the pictures are drawn again (see Fits) at once.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        update();
+    }
+    return QWidget::event(event);
+}
+
+// A picture drawn for this widget is used while it has the widget's pixel ratio; a ratio can
+// change without any event (a screen's own ratio, in Qt before 6.6).
+bool TMapView::Fits(const QPixmap& picture, const QSize& size) const {
+    return !picture.isNull() && picture.devicePixelRatio() == devicePixelRatioF() &&
+           picture.deviceIndependentSize().toSize() == size;
+}
+
 void TMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Paint(painter);
 }
 
 void TMapView::Paint(QPainter& painter) {
-    if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size()) {
+    if (!Fits(cache_, size())) {
         const qreal ratio = devicePixelRatioF();
         cache_ = QPixmap(size() * ratio);
         cache_.setDevicePixelRatio(ratio);
@@ -349,11 +369,11 @@ void TMapView::DrawMap(QPainter& painter) const {
 // A mark is drawn once into a small picture of its own (antialiased outlines cost far more
 // than copying), and each repaint copies it into place.
 const QPixmap& TMapView::Sprite(TSprite sprite) const {
+    constexpr int Side = 22;
     QPixmap& picture = sprites_[static_cast<size_t>(sprite)];
-    if (!picture.isNull()) {
+    if (Fits(picture, QSize(Side, Side))) {
         return picture;
     }
-    constexpr int Side = 22;
     const qreal ratio = devicePixelRatioF();
     picture = QPixmap(QSize(Side, Side) * ratio);
     picture.setDevicePixelRatio(ratio);

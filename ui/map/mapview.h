@@ -61,6 +61,7 @@ signals:
     void MarkMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -79,6 +80,7 @@ private:
     QPointF LastOnMap(const QPointF& from, const QPointF& to) const;
     void DrawMarks(QPainter& painter) const;
     void DrawAsked(QPainter& painter, const TAsked& asked) const;
+    bool Fits(const QPixmap& picture, const QSize& size) const;
     enum class TSprite { Right, False, Cross, Summit };
     const QPixmap& Sprite(TSprite sprite) const;
     void DrawSprite(QPainter& painter, TSprite sprite, const TGeoPoint& place) const;
@@ -90,8 +92,8 @@ private:
     std::vector<size_t> order_;
     std::optional<std::vector<TGeoPoint>> area_;  // nullopt: the world
     TMapProjection projection_;
-    QPixmap cache_;  // the map without marks; null when it must be drawn again
-    mutable std::array<QPixmap, 4> sprites_;  // by TSprite, drawn when first needed
+    QPixmap cache_;  // the map without marks, at the widget's size and pixel ratio
+    mutable std::array<QPixmap, 4> sprites_;  // by TSprite, drawn when needed
     std::vector<TSeriesMark> series_;
     std::optional<TAsked> asked_;
     std::optional<TGeoPoint> mark_;
