@@ -90,11 +90,50 @@ std::vector<bool> HolesOf(const TMapCountry& country) {
     return holes;
 }
 
+// Into (-180, 180], as the projection takes a step from one place of a ring to the next.
+double EastOf(double from, double to) {
+    const double east = std::fmod(to - from, 360.0);
+    return east > 180 ? east - 360 : east <= -180 ? east + 360 : east;
+}
+
 QString MarkDescription(const std::optional<TGeoPoint>& mark) {
     return mark ? QStr("Mark at " + CoordinatesText(*mark)) : QStringLiteral("No mark set");
 }
 
 }  // namespace
+
+std::vector<QLineF> LineOnMap(const TMapProjection& projection, const TGeoPoint& from,
+                              const TGeoPoint& to) {
+    const QPointF start = Pixel(projection, from);
+    const QPointF end = Pixel(projection, to);
+    // The places on the short way, latitude and longitude in proportion. A ring of two places
+    // runs on over the map's edge, where the second alone is drawn at the other side: the way
+    // crosses the edge where the two part.
+    const double east = EastOf(from.Longitude, to.Longitude);
+    const auto along = [&](double share) {
+        return TGeoPoint{from.Latitude + share * (to.Latitude - from.Latitude),
+                         from.Longitude + share * east};
+    };
+    const auto onward = [&](const TGeoPoint& first, const TGeoPoint& place) {
+        const TPlanePoint point = projection.Ring({first, place})[1];
+        return QPointF(point.X, point.Y);
+    };
+    const auto crossed = [&](double share) {
+        const QPointF gap = onward(from, along(share)) - Pixel(projection, along(share));
+        return std::abs(gap.x()) + std::abs(gap.y()) > 1;
+    };
+    if (!crossed(1)) {
+        return {QLineF(start, end)};
+    }
+    double before = 0;
+    double after = 1;
+    for (int halving = 0; halving < 50; ++halving) {
+        const double middle = (before + after) / 2;
+        (crossed(middle) ? after : before) = middle;
+    }
+    const TGeoPoint edge = along(before);
+    return {QLineF(start, onward(from, edge)), QLineF(onward(to, edge), end)};
+}
 
 TMapView::TMapView(QWidget* parent)
     : QWidget(parent), projection_(TMapProjection::World(width(), height())) {
@@ -422,7 +461,9 @@ void TMapView::DrawMarks(QPainter& painter) const {
     if (asked_ && asked_->WithLine && mark_) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(ColorsFor(palette()).Mark, 2, Qt::DashLine));
-        painter.drawLine(Pixel(projection_, *mark_), Pixel(projection_, asked_->Summit));
+        for (const QLineF& piece : LineOnMap(projection_, *mark_, asked_->Summit)) {
+            painter.drawLine(piece);
+        }
     }
     if (mark_) {
         DrawSprite(painter, TSprite::Cross, *mark_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -99,3 +100,9 @@ private:
     std::optional<TGeoPoint> mark_;
     bool pointing_ = false;
 };
+
+// The line from one place to another as the map draws it: straight, the short way round the
+// Earth. Where that way crosses the map's edge (the meridian opposite the centre, the date line
+// of the world map), it is two pieces, each from its place to the edge.
+std::vector<QLineF> LineOnMap(const TMapProjection& projection, const TGeoPoint& from,
+                              const TGeoPoint& to);
