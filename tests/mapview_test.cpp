@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "quiz/location.h"
 #include "ui/map/mapview.h"
 
 namespace {
@@ -169,6 +170,160 @@ TEST_F(MapViewTest, MarkStaysOnTheEarthAtTheWorldsEdge) {
     ASSERT_TRUE(map.Mark().has_value());
     EXPECT_LE(map.Mark()->Longitude, 180);
     EXPECT_GT(map.Mark()->Longitude, 170) << "it went as far east as the map reaches";
+}
+
+// On the drawn map: inside the widget and, over the world, on the Earth.
+bool OnDrawnMap(const TMapView& map, const QPointF& pixel) {
+    return pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < map.width() &&
+           pixel.y() < map.height() && map.Projection().Inverse({pixel.x(), pixel.y()});
+}
+
+// The arrows never carry the mark off the drawn map (a continent's rectangle, the world's
+// outline), however long they are held; held long, they bring it to the map's edge.
+TEST_F(MapViewTest, ArrowsKeepTheMarkOnTheDrawnMap) {
+    const struct {
+        const char* view;
+        std::vector<TGeoPoint> area;  // empty: the world
+    } views[] = {
+        {"a continent", {{45, 5}}},
+        {"the world", {}},
+        {"an area over the date line", {{-17, 178}, {-14, -172}}},
+    };
+    const struct {
+        Qt::Key key;
+        QPointF direction;
+    } keys[] = {
+        {Qt::Key_Left, {-1, 0}},
+        {Qt::Key_Right, {1, 0}},
+        {Qt::Key_Up, {0, -1}},
+        {Qt::Key_Down, {0, 1}},
+    };
+    map.SetPointing(true);
+    map.show();
+    map.setFocus();
+    for (const auto& view : views) {
+        for (const auto& key : keys) {
+            view.area.empty() ? map.FrameWorld() : map.FrameArea(view.area);
+            map.ClearMarks();
+            QTest::keyClick(&map, key.key);  // at the centre
+            QTest::keyClick(&map, key.key);
+            for (int press = 0; press < 100; ++press) {
+                QTest::keyClick(&map, key.key, Qt::ShiftModifier);
+                ASSERT_TRUE(map.Mark().has_value());
+                const TPlanePoint at = map.Projection().Forward(*map.Mark());
+                ASSERT_TRUE(OnDrawnMap(map, {at.X, at.Y}))
+                    << view.view << ", key " << key.key << ", press " << press << ": at " << at.X
+                    << ", " << at.Y;
+                EXPECT_EQ(map.accessibleDescription().toStdString(),
+                          "Mark at " + CoordinatesText(*map.Mark()));
+            }
+            const TPlanePoint last = map.Projection().Forward(*map.Mark());
+            EXPECT_FALSE(OnDrawnMap(map, QPointF(last.X, last.Y) + 2 * key.direction))
+                << view.view << ", key " << key.key << ": the mark reached the edge";
+        }
+    }
+}
+
+// A mark still to be judged that a smaller map would leave outside comes back to its edge; a
+// judged one stays where it was judged.
+TEST_F(MapViewTest, ReframingBringsAnUnjudgedMarkBackOntoTheMap) {
+    map.SetPointing(true);
+    map.show();
+    for (const bool judged : {false, true}) {
+        map.resize(600, 300);
+        map.ClearMarks();
+        map.SetPointing(true);
+        QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(596, 150));
+        ASSERT_TRUE(map.Mark().has_value());
+        const TGeoPoint clicked = *map.Mark();
+        map.SetPointing(!judged);
+        map.resize(300, 300);
+        ASSERT_TRUE(map.Mark().has_value());
+        if (judged) {
+            EXPECT_EQ(map.Mark()->Longitude, clicked.Longitude);
+            EXPECT_EQ(map.Mark()->Latitude, clicked.Latitude);
+        } else {
+            const TPlanePoint at = map.Projection().Forward(*map.Mark());
+            EXPECT_TRUE(OnDrawnMap(map, {at.X, at.Y})) << at.X << " on a map of " << map.width();
+            EXPECT_GT(at.X, map.width() - 4) << "at the edge";
+        }
+    }
+}
+
+double Length(const std::vector<QLineF>& pieces) {
+    double length = 0;
+    for (const QLineF& piece : pieces) {
+        length += piece.length();
+    }
+    return length;
+}
+
+// The line from the mark to the summit goes the short way; over the date line of the world
+// map that is two short pieces, each ending at the map's edge at the same latitude.
+TEST_F(MapViewTest, LineToTheSummitTakesTheShortWayOverTheDateLine) {
+    const struct {
+        const char* what;
+        std::vector<TGeoPoint> area;  // empty: the world
+        TGeoPoint mark, summit;
+        size_t pieces;
+    } cases[] = {
+        {"the world, east over the date line", {}, {11, 179}, {11, -179}, 2},
+        {"the world, west over the date line", {}, {-30, -175}, {-20, 170}, 2},
+        {"the world, not over it", {}, {10, 10}, {20, 30}, 1},
+        {"the world, along it", {}, {10, 180}, {20, 180}, 1},
+        {"a continent", {{45, 5}}, {44, 3}, {47, 8}, 1},
+        {"an area over the date line", {{-17, 178}, {-14, -172}}, {-17, 179}, {-16, -179}, 1},
+    };
+    for (const auto& c : cases) {
+        c.area.empty() ? map.FrameWorld() : map.FrameArea(c.area);
+        const TMapProjection& projection = map.Projection();
+        const auto pixel = [&](const TGeoPoint& place) {
+            const TPlanePoint point = projection.Forward(place);
+            return QPointF(point.X, point.Y);
+        };
+        const std::vector<QLineF> line = LineOnMap(projection, c.mark, c.summit);
+        ASSERT_EQ(line.size(), c.pieces) << c.what;
+        EXPECT_EQ(line.front().p1(), pixel(c.mark)) << c.what;
+        EXPECT_EQ(line.back().p2(), pixel(c.summit)) << c.what;
+        // No longer than the way there over the Earth, at the map's scale where it is largest.
+        const double east = std::abs(c.summit.Longitude - c.mark.Longitude);
+        const double degrees =
+            std::hypot(std::min(east, 360 - east), c.summit.Latitude - c.mark.Latitude);
+        const double pixelsPerDegree = pixel({0, 1}).x() - pixel({0, 0}).x();
+        EXPECT_LT(Length(line), 1.2 * degrees * pixelsPerDegree) << c.what;
+        if (c.pieces == 2) {
+            const QPointF edge = line[0].p2();
+            const QPointF otherEdge = line[1].p1();
+            EXPECT_NEAR(edge.y(), otherEdge.y(), 0.01) << c.what << ": the same latitude";
+            EXPECT_NEAR(std::abs(projection.Inverse({edge.x(), edge.y()})->Longitude), 180, 0.01)
+                << c.what;
+            EXPECT_NEAR(std::abs(projection.Inverse({otherEdge.x(), otherEdge.y()})->Longitude),
+                        180, 0.01)
+                << c.what;
+            EXPECT_NEAR(edge.x() + otherEdge.x(), pixel({0, 0}).x() * 2, 0.01)
+                << c.what << ": the two sides of the map";
+        }
+    }
+}
+
+// As drawn: nothing of the line crosses the middle of the world map.
+TEST_F(MapViewTest, LineOverTheDateLineLeavesTheMiddleOfTheMapAlone) {
+    map.FrameWorld();
+    map.SetPointing(true);
+    map.show();
+    const TPlanePoint mark = map.Projection().Forward({11, 179});
+    QTest::mouseClick(&map, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(mark.X), static_cast<int>(std::lround(mark.Y))));
+    ASSERT_TRUE(map.Mark().has_value());
+    ASSERT_GT(map.Mark()->Longitude, 178);
+    map.ShowAsked({11, -179}, QStringLiteral("Peak"), true);
+    const QImage image = map.grab().toImage();
+    const int row = PixelOf({11, 0}).y();
+    const QColor water = image.pixelColor(map.width() / 2, row - 10);
+    for (int x = map.width() / 10; x < map.width() * 9 / 10; ++x) {
+        ASSERT_EQ(image.pixelColor(x, row).name().toStdString(), water.name().toStdString())
+            << "at " << x << " of " << map.width();
+    }
 }
 
 TEST_F(MapViewTest, WithoutAMapTheWaterAndAMessageShow) {

@@ -2,6 +2,7 @@
 // choice of list and kind, the reset, and how it is reached and read.
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
@@ -253,11 +254,108 @@ TEST_F(StatisticsTest, ReadableAndReachedByKeyboard) {
         EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty())
             << control->objectName().toStdString();
     }
-    EXPECT_EQ(s.laTotals[3]->accessibleName(), "Success rate");
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
     Choose(window->mQuizStatistics);
     EXPECT_TRUE(s.isVisible()) << "opened again, the same window";
+}
+
+// What a screen reader reaches and says: each value with its row's name, in the order the
+// eye reads the window.
+class StatisticsReaderTest : public StatisticsTest {
+protected:
+    TfStatistics& OpenActive() {
+        TfStatistics& s = Open();
+        s.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&s));
+        return s;
+    }
+    // As Orca speaks a control: the label that labels it, then its name. (The group box around
+    // it labels it too; Orca names that once, on entering the group.)
+    static std::string Spoken(QWidget* control) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        if (reader == nullptr) {
+            return "(no accessible interface)";
+        }
+        std::string spoken;
+        for (const auto& [label, relation] : reader->relations(QAccessible::Label)) {
+            if (qobject_cast<QLabel*>(label->object()) != nullptr) {
+                spoken += label->text(QAccessible::Name).toStdString() + " ";
+            }
+        }
+        return spoken + reader->text(QAccessible::Name).toStdString();
+    }
+    // The object names that Tab reaches from the list's choice on, once round.
+    static std::vector<std::string> TabOrder(TfStatistics& s) {
+        s.cobList->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> names;
+        for (int i = 0; i < 40 && QApplication::focusWidget() != nullptr; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || focus == s.cobList) {
+                break;
+            }
+            names.push_back(focus->objectName().toStdString());
+        }
+        return names;
+    }
+};
+
+TEST_F(StatisticsReaderTest, EachValueIsReadWithItsRowsName) {
+    Store(History());
+    CreateWindowsOver(SmallWorld());
+    TfStatistics& s = OpenActive();
+    const struct {
+        QLabel* value;
+        const char* spoken;
+    } cases[] = {
+        {s.laTotals[0], "Series: 7"},
+        {s.laTotals[1], "Answers: 62"},
+        {s.laTotals[2], "Right: 45"},
+        {s.laTotals[3], "Success rate: 73%"},
+        {s.laTotals[4], "Best series: 100% (10 of 10)"},
+        {s.laBoxes[0], "Never asked: 1"},
+        {s.laBoxes[1], "Box 1 (to learn): 2"},
+        {s.laBoxes[2], "Box 2: 0"},
+        {s.laBoxes[3], "Box 3: 1"},
+        {s.laBoxes[4], "Box 4: 1"},
+        {s.laBoxes[5], "Box 5 (known): 7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Spoken(c.value), c.spoken) << c.value->objectName().toStdString();
+        c.value->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(c.value->hasFocus()) << c.spoken;
+    }
+    EXPECT_EQ(Spoken(s.chSuccess), "Success chart")
+        << "the chart's name; its description says what it shows";
+
+    s.cobKind->setCurrentIndex(RegionKind);
+    EXPECT_EQ(Spoken(s.laTotals[0]), "Series: 1") << "read anew with the values";
+    EXPECT_EQ(Spoken(s.laBoxes[0]), "Never asked: 10");
+}
+
+TEST_F(StatisticsReaderTest, TabReachesEveryValueAsTheEyeReads) {
+    Store(History());
+    CreateWindowsOver(SmallWorld());
+    TfStatistics& s = OpenActive();
+    const std::vector<std::string> facts{
+        "laStatTotal0",    "laStatTotal1", "laStatTotal2", "laStatTotal3", "laStatTotal4",
+        "sgStatMostFalse", "laStatBox0",   "laStatBox1",   "laStatBox2",   "laStatBox3",
+        "laStatBox4",      "laStatBox5",   "btStatReset",  "btStatClose"};
+    const struct {
+        int kind;
+        const char* chart;  // where the chart stands: itself, or the message in its place
+    } cases[] = {
+        {ElevationKind, "chStatSuccess"},
+        {CountriesKind, "laStatEmpty"},
+    };
+    for (const auto& c : cases) {
+        s.cobKind->setCurrentIndex(c.kind);
+        std::vector<std::string> expected{"cobStatKind", c.chart};
+        expected.insert(expected.end(), facts.begin(), facts.end());
+        EXPECT_EQ(TabOrder(s), expected) << c.chart;
+    }
+    EXPECT_EQ(Spoken(s.laEmpty).rfind("Nothing is stored yet", 0), 0u) << Spoken(s.laEmpty);
 }
 
 TEST(SuccessChart, MovingAverageOfFiveAndItsDescription) {

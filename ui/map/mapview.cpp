@@ -1,11 +1,13 @@
 #include "ui/map/mapview.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "mountaindata/mapgeometry.h"
@@ -88,11 +90,50 @@ std::vector<bool> HolesOf(const TMapCountry& country) {
     return holes;
 }
 
+// Into (-180, 180], as the projection takes a step from one place of a ring to the next.
+double EastOf(double from, double to) {
+    const double east = std::fmod(to - from, 360.0);
+    return east > 180 ? east - 360 : east <= -180 ? east + 360 : east;
+}
+
 QString MarkDescription(const std::optional<TGeoPoint>& mark) {
     return mark ? QStr("Mark at " + CoordinatesText(*mark)) : QStringLiteral("No mark set");
 }
 
 }  // namespace
+
+std::vector<QLineF> LineOnMap(const TMapProjection& projection, const TGeoPoint& from,
+                              const TGeoPoint& to) {
+    const QPointF start = Pixel(projection, from);
+    const QPointF end = Pixel(projection, to);
+    // The places on the short way, latitude and longitude in proportion. A ring of two places
+    // runs on over the map's edge, where the second alone is drawn at the other side: the way
+    // crosses the edge where the two part.
+    const double east = EastOf(from.Longitude, to.Longitude);
+    const auto along = [&](double share) {
+        return TGeoPoint{from.Latitude + share * (to.Latitude - from.Latitude),
+                         from.Longitude + share * east};
+    };
+    const auto onward = [&](const TGeoPoint& first, const TGeoPoint& place) {
+        const TPlanePoint point = projection.Ring({first, place})[1];
+        return QPointF(point.X, point.Y);
+    };
+    const auto crossed = [&](double share) {
+        const QPointF gap = onward(from, along(share)) - Pixel(projection, along(share));
+        return std::abs(gap.x()) + std::abs(gap.y()) > 1;
+    };
+    if (!crossed(1)) {
+        return {QLineF(start, end)};
+    }
+    double before = 0;
+    double after = 1;
+    for (int halving = 0; halving < 50; ++halving) {
+        const double middle = (before + after) / 2;
+        (crossed(middle) ? after : before) = middle;
+    }
+    const TGeoPoint edge = along(before);
+    return {QLineF(start, onward(from, edge)), QLineF(onward(to, edge), end)};
+}
 
 TMapView::TMapView(QWidget* parent)
     : QWidget(parent), projection_(TMapProjection::World(width(), height())) {
@@ -134,6 +175,14 @@ void TMapView::Reframe() {
     projection_ = area_ ? TMapProjection::Around(*area_, width(), height())
                         : TMapProjection::World(width(), height());
     cache_ = QPixmap();
+    // A mark still to be judged that the new frame leaves off the map comes back to its edge,
+    // where it can be seen and moved; a judged mark stays what was judged.
+    if (pointing_ && mark_ && !PlaceAt(Pixel(projection_, *mark_))) {
+        if (const auto place =
+                PlaceAt(LastOnMap({width() / 2.0, height() / 2.0}, Pixel(projection_, *mark_)))) {
+            SetMark(place);
+        }
+    }
     update();
 }
 
@@ -217,15 +266,43 @@ void TMapView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The first arrow puts the mark in the middle, where it is seen at once.
-    QPointF at(width() / 2.0, height() / 2.0);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    QPointF at = centre;
     if (mark_) {
         const double step = (event->modifiers() & Qt::ShiftModifier) ? LargeStep : Step;
-        at = Pixel(projection_, *mark_) + move * step;
+        const QPointF from = LastOnMap(centre, Pixel(projection_, *mark_));
+        at = LastOnMap(from, from + move * step);
     }
-    // Off the Earth (beyond the world's outline) the mark stays where it was.
-    if (const auto place = projection_.Inverse({at.x(), at.y()})) {
+    if (const auto place = PlaceAt(at)) {
         SetMark(place);
     }
+}
+
+std::optional<TGeoPoint> TMapView::PlaceAt(const QPointF& pixel) const {
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() > width() || pixel.y() > height()) {
+        return std::nullopt;
+    }
+    return projection_.Inverse({pixel.x(), pixel.y()});
+}
+
+// The map's rectangle and, over the world, the Earth's outline hold the points where the mark
+// may go; the way there is cut to the middle of the rectangle's outer pixels first, then halved
+// towards the outline. The point found keeps a hundredth of a pixel from the edge, so that the
+// place's own pixel, computed back, is on the map too.
+QPointF TMapView::LastOnMap(const QPointF& from, const QPointF& to) const {
+    const QPointF inside(std::clamp(to.x(), 0.5, std::max(0.5, width() - 0.5)),
+                         std::clamp(to.y(), 0.5, std::max(0.5, height() - 0.5)));
+    if (PlaceAt(inside) || !PlaceAt(from)) {
+        return inside;
+    }
+    double on = 0;
+    double off = 1;
+    for (int halving = 0; halving < 40; ++halving) {
+        const double middle = (on + off) / 2;
+        (PlaceAt(from + (inside - from) * middle) ? on : off) = middle;
+    }
+    const double length = std::hypot(inside.x() - from.x(), inside.y() - from.y());
+    return from + (inside - from) * std::max(0.0, on - 0.01 / length);
 }
 
 void TMapView::focusInEvent(QFocusEvent* event) {
@@ -252,13 +329,32 @@ void TMapView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+bool TMapView::event(QEvent* event) {
+    // On a screen of another pixel ratio the pictures are drawn again (see Fits) at once.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        update();
+    }
+    return QWidget::event(event);
+}
+
+// A picture drawn for this widget is used while it has the widget's pixel ratio; a ratio can
+// change without any event (a screen's own ratio, in Qt before 6.6).
+bool TMapView::Fits(const QPixmap& picture, const QSize& size) const {
+    return !picture.isNull() && picture.devicePixelRatio() == devicePixelRatioF() &&
+           picture.deviceIndependentSize().toSize() == size;
+}
+
 void TMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Paint(painter);
 }
 
 void TMapView::Paint(QPainter& painter) {
-    if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size()) {
+    if (!Fits(cache_, size())) {
         const qreal ratio = devicePixelRatioF();
         cache_ = QPixmap(size() * ratio);
         cache_.setDevicePixelRatio(ratio);
@@ -312,11 +408,11 @@ void TMapView::DrawMap(QPainter& painter) const {
 // A mark is drawn once into a small picture of its own (antialiased outlines cost far more
 // than copying), and each repaint copies it into place.
 const QPixmap& TMapView::Sprite(TSprite sprite) const {
+    constexpr int Side = 22;
     QPixmap& picture = sprites_[static_cast<size_t>(sprite)];
-    if (!picture.isNull()) {
+    if (Fits(picture, QSize(Side, Side))) {
         return picture;
     }
-    constexpr int Side = 22;
     const qreal ratio = devicePixelRatioF();
     picture = QPixmap(QSize(Side, Side) * ratio);
     picture.setDevicePixelRatio(ratio);
@@ -365,7 +461,9 @@ void TMapView::DrawMarks(QPainter& painter) const {
     if (asked_ && asked_->WithLine && mark_) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(ColorsFor(palette()).Mark, 2, Qt::DashLine));
-        painter.drawLine(Pixel(projection_, *mark_), Pixel(projection_, asked_->Summit));
+        for (const QLineF& piece : LineOnMap(projection_, *mark_, asked_->Summit)) {
+            painter.drawLine(piece);
+        }
     }
     if (mark_) {
         DrawSprite(painter, TSprite::Cross, *mark_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -61,6 +62,7 @@ signals:
     void MarkMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -72,8 +74,14 @@ protected:
 private:
     void Reframe();
     void SetMark(const std::optional<TGeoPoint>& mark);
+    // The place at a pixel of the drawn map, nullopt off it.
+    std::optional<TGeoPoint> PlaceAt(const QPointF& pixel) const;
+    // The farthest point on the way from a pixel of the drawn map towards another that is
+    // still on it.
+    QPointF LastOnMap(const QPointF& from, const QPointF& to) const;
     void DrawMarks(QPainter& painter) const;
     void DrawAsked(QPainter& painter, const TAsked& asked) const;
+    bool Fits(const QPixmap& picture, const QSize& size) const;
     enum class TSprite { Right, False, Cross, Summit };
     const QPixmap& Sprite(TSprite sprite) const;
     void DrawSprite(QPainter& painter, TSprite sprite, const TGeoPoint& place) const;
@@ -85,10 +93,16 @@ private:
     std::vector<size_t> order_;
     std::optional<std::vector<TGeoPoint>> area_;  // nullopt: the world
     TMapProjection projection_;
-    QPixmap cache_;  // the map without marks; null when it must be drawn again
-    mutable std::array<QPixmap, 4> sprites_;  // by TSprite, drawn when first needed
+    QPixmap cache_;  // the map without marks, at the widget's size and pixel ratio
+    mutable std::array<QPixmap, 4> sprites_;  // by TSprite, drawn when needed
     std::vector<TSeriesMark> series_;
     std::optional<TAsked> asked_;
     std::optional<TGeoPoint> mark_;
     bool pointing_ = false;
 };
+
+// The line from one place to another as the map draws it: straight, the short way round the
+// Earth. Where that way crosses the map's edge (the meridian opposite the centre, the date line
+// of the world map), it is two pieces, each from its place to the edge.
+std::vector<QLineF> LineOnMap(const TMapProjection& projection, const TGeoPoint& from,
+                              const TGeoPoint& to);

@@ -30,14 +30,18 @@ const char* const TotalNames[] = {"Series:", "Answers:", "Right:", "Success rate
 const char* const BoxNames[] = {
     "Never asked:", "Box 1 (to learn):", "Box 2:", "Box 3:", "Box 4:", "Box 5 (known):"};
 
+// A value reached by Tab, its caret showing where the keyboard is. Its accessible name is its
+// text and its row's name labels it, so that Orca says "Series: 14". (A read-only line edit
+// would be read without its last letter by Qt 6.4 and Orca 43.)
 QLabel* NewValue(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::StrongFocus);  // after the flags, which set it to ClickFocus
     return label;
 }
 
-// A form of names and values; each value gets its name as its accessible name.
+// A form of names and values, each name the buddy of its value.
 template <size_t N>
 QGroupBox* NewForm(QWidget* parent, const char* title, const char* const (&names)[N],
                    std::array<QLabel*, N>& values, const char* prefix) {
@@ -45,9 +49,7 @@ QGroupBox* NewForm(QWidget* parent, const char* title, const char* const (&names
     auto* form = new QFormLayout(box);
     for (size_t i = 0; i < N; ++i) {
         values[i] = NewValue(box, QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
-        const QString name = QString::fromLatin1(names[i]);
-        values[i]->setAccessibleName(name.chopped(1));
-        auto* label = new QLabel(name, box);
+        auto* label = new QLabel(QString::fromLatin1(names[i]), box);
         label->setBuddy(values[i]);
         form->addRow(label, values[i]);
     }
@@ -105,6 +107,9 @@ void TfStatistics::CreateControls() {
     laEmpty->setObjectName(QStringLiteral("laStatEmpty"));
     laEmpty->setWordWrap(true);
     laEmpty->setAlignment(Qt::AlignCenter);
+    // In the chart's place when there is none, and reached by Tab as the chart is.
+    laEmpty->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    laEmpty->setFocusPolicy(Qt::StrongFocus);
     chSuccess = new TSuccessChart(this);
     chSuccess->setObjectName(QStringLiteral("chStatSuccess"));
 
@@ -142,6 +147,16 @@ void TfStatistics::CreateControls() {
     layout->addWidget(chSuccess, 1);
     layout->addLayout(facts);
     layout->addLayout(buttons);
+
+    // Tab goes as the eye reads: the choice, the chart, then the facts from left to right.
+    std::vector<QWidget*> order{cobList, cobKind, laEmpty, chSuccess};
+    order.insert(order.end(), laTotals.begin(), laTotals.end());
+    order.push_back(sgMostFalse);
+    order.insert(order.end(), laBoxes.begin(), laBoxes.end());
+    order.insert(order.end(), {btReset, btClose});
+    for (size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 
     for (QComboBox* choose : {cobList, cobKind}) {
         connect(choose, &QComboBox::currentIndexChanged, this,

@@ -75,6 +75,8 @@ QPolygonF ChartLine(const std::vector<double>& values, const QRectF& plot) {
 
 TSuccessChart::TSuccessChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Success chart"));
+    // Tab stops here so that a screen reader says what the lines show.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
 }
@@ -185,5 +187,11 @@ void TSuccessChart::paintEvent(QPaintEvent*) {
         const QString caption = QLatin1String(name);
         painter.drawText(QPoint(x + 4 * Gap, Gap + metrics.ascent()), caption);
         x += 4 * Gap + metrics.horizontalAdvance(caption) + 4 * Gap;
+    }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }

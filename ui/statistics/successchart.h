@@ -7,7 +7,7 @@
 
 // The success rate of each finished series, oldest to newest, with the moving average of five
 // series, drawn with QPainter in the palette's colours so that it reads on light and dark
-// themes. Its accessible description says what the lines show.
+// themes. Its accessible description says what the lines show; Tab stops at it.
 class TSuccessChart : public QWidget {
     Q_OBJECT
 public:
