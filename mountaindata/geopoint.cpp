@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-double Radians(double degrees) { return degrees * Pi / 180.0; }
-
-}  // namespace
-
 double GreatCircleKm(const TGeoPoint& a, const TGeoPoint& b) {
     const double dLat = Radians(b.Latitude - a.Latitude);
     const double dLon = Radians(b.Longitude - a.Longitude);

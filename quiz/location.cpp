@@ -11,7 +11,7 @@ namespace {
 constexpr double KmPerMile = 1.609344;
 
 // "27.99° N": the letter of a value that rounds to zero is that of the positive side.
-std::string Degrees(double value, const char* positive, const char* negative) {
+std::string DegreesText(double value, const char* positive, const char* negative) {
     const double rounded = std::round(std::abs(value) * 100) / 100;
     char digits[16];
     std::snprintf(digits, sizeof digits, "%.2f", rounded);
@@ -21,7 +21,7 @@ std::string Degrees(double value, const char* positive, const char* negative) {
 }  // namespace
 
 std::string CoordinatesText(const TGeoPoint& place) {
-    return Degrees(place.Latitude, "N", "S") + ", " + Degrees(place.Longitude, "E", "W");
+    return DegreesText(place.Latitude, "N", "S") + ", " + DegreesText(place.Longitude, "E", "W");
 }
 
 double LocationToleranceKm(const std::string& listCode) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr TGeoPoint Everest{27.9881, 86.9250};
 // Kilometres along a meridian on the mean Earth sphere.
-constexpr double KmPerDegree = 6371.0 * 3.14159265358979323846 / 180;
+constexpr double KmPerDegree = EarthRadiusKm * Radians(1);
 
 // A place due north of Everest, the given distance away.
 TGeoPoint NorthOfEverest(double km) {

@@ -76,6 +76,59 @@ TEST(MapGeometry, BorderDistanceTakesTheShortWayOverTheDateLine) {
     EXPECT_FALSE(IsInCountry(east, place));
 }
 
+TEST(MapGeometry, BoundsHoldTheRingsPlacesAndNothingBeyond) {
+    const TGeoBounds notch = BoundsOf(Fixture.Rings[0]);
+    EXPECT_EQ(notch.South, 0);
+    EXPECT_EQ(notch.North, 10);
+    EXPECT_EQ(notch.West, 0);
+    EXPECT_EQ(notch.East, 10);
+    const struct {
+        TGeoPoint place;
+        bool held;
+    } cases[] = {
+        {{5, 5}, true},      {{0, 0}, true},
+        {{10, 10}, true},    {{9, 5}, true},  // in the notch too
+        {{10.01, 5}, false}, {{-0.01, 5}, false},
+        {{5, 10.01}, false}, {{5, -0.01}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(notch.Holds(c.place), c.held) << c.place.Latitude << ", " << c.place.Longitude;
+    }
+    EXPECT_FALSE(BoundsOf({}).Holds({0, 0})) << "an empty ring holds nothing";
+}
+
+TEST(MapGeometry, HolesAreRingsInsideAnOddNumberOfTheOthers) {
+    const auto square = [](double west, double south, double side) {
+        return Ring({{west, south},
+                     {west + side, south},
+                     {west + side, south + side},
+                     {west, south + side}});
+    };
+    const struct {
+        const char* what;
+        TMapCountry country;
+        std::vector<bool> holes;
+    } cases[] = {
+        {"one ring", {"A", {square(0, 0, 10)}}, {false}},
+        {"a lake and an island", Fixture, {false, true, false}},
+        {"the lake given before the land",
+         {"B", {square(4, 4, 1), square(0, 0, 10)}},
+         {true, false}},
+        {"an island in the lake",
+         {"C", {square(0, 0, 10), square(2, 2, 6), square(4, 4, 1)}},
+         {false, true, false}},
+        // The notch's own place (5, 8) lies within the notched square's bounds but outside it.
+        {"in the bounds of a concave ring, outside it",
+         {"D", {Fixture.Rings[0], Ring({{5, 8}, {5.2, 8}, {5.1, 8.5}})}},
+         {false, false}},
+        {"two islands", {"E", {square(0, 0, 1), square(5, 5, 1)}}, {false, false}},
+        {"an empty ring", {"F", {square(0, 0, 10), {}}}, {false, false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HolesOf(c.country), c.holes) << c.what;
+    }
+}
+
 TEST(MapGeometry, ShippedMapPlacesKnownTownsInTheirCountries) {
     TWorldMap map;
     ReadWorldMap(map, ALTIQUEST_DATA_DIR);

@@ -9,7 +9,7 @@
 
 #include "mountaindata/geopoint.h"
 #include "mountaindata/worldmap.h"
-#include "ui/map/mapprojection.h"
+#include "mountaindata/mapprojection.h"
 
 // The map below the quiz controls: land, borders and water drawn from the world map once into
 // a cached picture, the marks of the series and of the current question drawn over it. In the

@@ -1,4 +1,4 @@
-#include "ui/map/mapprojection.h"
+#include "mountaindata/mapprojection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Radians = Pi / 180;
 
 // Without Antarctica: from south of Cape Horn to the north of Greenland.
 constexpr double WorldSouth = -58;
@@ -93,10 +90,15 @@ std::pair<double, double> WithMargin(double low, double high) {
 
 }  // namespace
 
+TUnitPlanePoint NaturalEarth(const TGeoPoint& place) {
+    const double phi = Radians(place.Latitude);
+    return {Radians(place.Longitude) * NaturalEarthWidth(phi), NaturalEarthHeight(phi)};
+}
+
 TMapProjection::TMapProjection(TKind kind, double centreLongitude, double centreLatitude)
     : kind_(kind),
       centreLongitude_(centreLongitude),
-      cosCentre_(std::cos(centreLatitude * Radians)) {}
+      cosCentre_(std::cos(Radians(centreLatitude))) {}
 
 TMapProjection TMapProjection::World(double width, double height) {
     TMapProjection projection(TKind::NaturalEarth, 0, 0);
@@ -129,12 +131,11 @@ TMapProjection TMapProjection::Around(const std::vector<TGeoPoint>& places, doub
 }
 
 TMapProjection::TPlane TMapProjection::ToPlane(double latitude, double longitudeFromCentre) const {
-    const double phi = latitude * Radians;
-    const double lambda = longitudeFromCentre * Radians;
     if (kind_ == TKind::NaturalEarth) {
-        return {lambda * NaturalEarthWidth(phi), NaturalEarthHeight(phi)};
+        const TUnitPlanePoint point = NaturalEarth({latitude, longitudeFromCentre});
+        return {point.X, point.Y};
     }
-    return {lambda * cosCentre_, phi};
+    return {Radians(longitudeFromCentre) * cosCentre_, Radians(latitude)};
 }
 
 // west and east are taken from the centre longitude; the view takes the box's projected bounds,
@@ -173,12 +174,13 @@ std::optional<TGeoPoint> TMapProjection::Inverse(const TPlanePoint& point) const
     double phi = v;
     double lambda = 0;
     if (kind_ == TKind::NaturalEarth) {
-        if (std::abs(v) > NaturalEarthHeight(Pi / 2)) {
+        // The outline itself is on the Earth, though rounding may take it a hair beyond.
+        if (std::abs(v) > NaturalEarthHeight(Pi / 2) * (1 + 1e-12)) {
             return std::nullopt;
         }
-        phi = NaturalEarthLatitude(v);
+        phi = std::clamp(NaturalEarthLatitude(v), -Pi / 2, Pi / 2);
         lambda = u / NaturalEarthWidth(phi);
-        if (std::abs(lambda) > Pi) {
+        if (std::abs(lambda) > Pi * (1 + 1e-12)) {
             return std::nullopt;
         }
     } else {
@@ -187,7 +189,7 @@ std::optional<TGeoPoint> TMapProjection::Inverse(const TPlanePoint& point) const
         }
         lambda = u / cosCentre_;
     }
-    return TGeoPoint{phi / Radians, Wrapped(lambda / Radians + centreLongitude_)};
+    return TGeoPoint{Degrees(phi), Wrapped(Degrees(lambda) + centreLongitude_)};
 }
 
 std::vector<TPlanePoint> TMapProjection::Ring(const std::vector<TGeoPoint>& ring) const {
