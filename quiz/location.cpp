@@ -28,8 +28,17 @@ double LocationToleranceKm(const std::string& listCode) {
     return listCode == WorldListCode ? 300 : 150;
 }
 
+double ShownDistance(double km, const std::string& unit) {
+    return std::floor((unit == "ft" ? km / KmPerMile : km) + 0.5);
+}
+
 std::string DistanceText(double km, const std::string& unit) {
-    return unit == "ft" ? NumberText(km / KmPerMile) + " mi" : NumberText(km) + " km";
+    return NumberText(ShownDistance(km, unit)) + (unit == "ft" ? " mi" : " km");
+}
+
+bool IsWithinTolerance(double km, const std::string& listCode, const std::string& unit) {
+    const double tolerance = LocationToleranceKm(listCode);
+    return ShownDistance(km, unit) <= (unit == "ft" ? tolerance / KmPerMile : tolerance);
 }
 
 TLocationVerdict JudgeLocation(const TGeoPoint& summit, const std::optional<TGeoPoint>& mark,
@@ -40,7 +49,7 @@ TLocationVerdict JudgeLocation(const TGeoPoint& summit, const std::optional<TGeo
     }
     const double km = GreatCircleKm(*mark, summit);
     const std::string distance = DistanceText(km, unit);
-    if (km <= LocationToleranceKm(listCode)) {
+    if (IsWithinTolerance(km, listCode, unit)) {
         return {true, "This is correct! (" + distance + " from the summit)", CoordinatesText(*mark),
                 correct};
     }

@@ -48,6 +48,32 @@ TEST(MapGeometry, OddEvenRuleOverAllRings) {
     }
 }
 
+// Distances on the mean sphere (R = 6371 km) known without the formula under test: a degree of
+// longitude at the equator is 2 pi R / 360, a pole to the equator a quarter of the circumference,
+// antipodes half of it.
+TEST(MapGeometry, GreatCircleDistancesOfKnownPlaces) {
+    const struct {
+        const char* what;
+        TGeoPoint a, b;
+        double km;
+    } cases[] = {
+        {"a degree of longitude at the equator", {0, 0}, {0, 1}, 111.195},
+        {"the same across the date line", {0, 179.5}, {0, -179.5}, 111.195},
+        {"a degree of latitude", {45, 10}, {46, 10}, 111.195},
+        {"pole to equator", {90, 0}, {0, 0}, 10007.543},
+        {"pole to equator elsewhere", {-90, 0}, {0, 123}, 10007.543},
+        {"antipodes", {0, 0}, {0, 180}, 20015.087},
+        {"antipodes off the equator", {27.9881, 86.9250}, {-27.9881, -93.0750}, 20015.087},
+        {"the same place", {27.9881, 86.9250}, {27.9881, 86.9250}, 0},
+        // 2 R asin(cos 60° sin 0.5°): a little less than half the equator's degree.
+        {"a degree of longitude at 60 degrees north", {60, 0}, {60, 1}, 55.597},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(GreatCircleKm(c.a, c.b), c.km, 0.001) << c.what;
+        EXPECT_NEAR(GreatCircleKm(c.b, c.a), c.km, 0.001) << c.what << ", backwards";
+    }
+}
+
 TEST(MapGeometry, BorderDistanceAgreesWithTheGreatCircle) {
     struct TCase {
         const char* what;
