@@ -46,8 +46,7 @@ int64_t DecodeNumber(std::string_view text, size_t& at) {
     for (int group = 0; group < MaxGroups && at < text.size(); ++group) {
         const int code = static_cast<unsigned char>(text[at]) - 63;
         if (code < 0 || code > 63) {
-            throw EConvertError("\"" + ErrorText(text.substr(at, 1)) +
-                                "\" is no character of an arc");
+            throw EConvertError(TErrorKey::ArcCharacter, {ErrorText(text.substr(at, 1))});
         }
         ++at;
         z |= static_cast<int64_t>(code & 31) << (5 * group);
@@ -55,8 +54,8 @@ int64_t DecodeNumber(std::string_view text, size_t& at) {
             return (z & 1) ? -(z >> 1) - 1 : z >> 1;
         }
     }
-    throw EConvertError(at < text.size() ? "An arc holds a number that is too long"
-                                         : "An arc ends inside a number");
+    throw EConvertError(at < text.size() ? TErrorKey::ArcNumberTooLong
+                                         : TErrorKey::ArcEndsInNumber);
 }
 
 TArc DecodeArc(std::string_view text) {
@@ -65,19 +64,19 @@ TArc DecodeArc(std::string_view text) {
     for (size_t at = 0; at < text.size();) {
         const int64_t x = DecodeNumber(text, at);
         if (at == text.size()) {
-            throw EConvertError("An arc ends with a longitude without its latitude");
+            throw EConvertError(TErrorKey::ArcWithoutLatitude);
         }
         const int64_t y = DecodeNumber(text, at);
         point.X = arc.empty() ? x : point.X + x;
         point.Y = arc.empty() ? y : point.Y + y;
         if (point.X < -MaxLongitude || point.X > MaxLongitude || point.Y < -MaxLatitude ||
             point.Y > MaxLatitude) {
-            throw EConvertError("An arc leaves the range of longitudes and latitudes");
+            throw EConvertError(TErrorKey::ArcOutOfRange);
         }
         arc.push_back(point);
     }
     if (arc.size() < 2) {
-        throw EConvertError("An arc needs at least two places");
+        throw EConvertError(TErrorKey::ArcTooShort);
     }
     return arc;
 }
@@ -96,17 +95,17 @@ void AppendArc(std::string_view number, TArcs& arcs, TArc& ring) {
     const int32_t k = StrToInt(number);
     const int64_t index = k < 0 ? -static_cast<int64_t>(k) : k;
     if (index == 0 || index > static_cast<int64_t>(arcs.Places.size())) {
-        throw EConvertError("Arc " + std::to_string(k) + " is not given before this line");
+        throw EConvertError(TErrorKey::ArcNotGiven, {std::to_string(k)});
     }
     const auto i = static_cast<size_t>(index - 1);
     if (++arcs.Uses[i] > MaxArcUses) {
-        throw EConvertError("Arc " + std::to_string(index) + " is used by more than two rings");
+        throw EConvertError(TErrorKey::ArcUsedTooOften, {std::to_string(index)});
     }
     const TArc& arc = arcs.Places[i];
     const auto append = [&ring](auto first, auto last) {
         if (!ring.empty()) {
             if (!(ring.back() == *first)) {
-                throw EConvertError("The arcs of a ring do not join");
+                throw EConvertError(TErrorKey::ArcsDoNotJoin);
             }
             ++first;
         }
@@ -137,11 +136,11 @@ std::vector<TGeoPoint> DecodeRing(std::string_view field, TArcs& arcs) {
         start = blank + 1;
     }
     if (!(ring.front() == ring.back())) {
-        throw EConvertError("A ring does not close");
+        throw EConvertError(TErrorKey::RingNotClosed);
     }
     ring.pop_back();
     if (!HasThreePlaces(ring)) {
-        throw EConvertError("A ring needs at least three places");
+        throw EConvertError(TErrorKey::RingTooSmall);
     }
     std::vector<TGeoPoint> points;
     points.reserve(ring.size());
@@ -156,7 +155,7 @@ TMapCountry DecodeCountry(std::string_view fields, TArcs& arcs) {
     TMapCountry country;
     country.Name.assign(TrimValidUtf8(NextField(fields)));
     if (country.Name.empty() || fields.empty()) {
-        throw EConvertError("A country needs a name and at least one ring");
+        throw EConvertError(TErrorKey::CountryFields);
     }
     // Every field after the name is a ring, an empty one too (a stray tab).
     for (size_t start = 0;;) {
@@ -180,11 +179,11 @@ void ReadRecord(std::string_view line, TArcs& arcs, TWorldMap& map,
     } else if (kind == "C") {
         TMapCountry country = DecodeCountry(line, arcs);
         if (!names.insert(country.Name).second) {
-            throw EConvertError("Country \"" + ErrorText(country.Name) + "\" is given twice");
+            throw EConvertError(TErrorKey::CountryGivenTwice, {ErrorText(country.Name)});
         }
         map.push_back(std::move(country));
     } else {
-        throw EConvertError("A line must be an arc (\"A\") or a country (\"C\")");
+        throw EConvertError(TErrorKey::UnknownRecord);
     }
 }
 
