@@ -1,5 +1,6 @@
 // The world map reader on any bytes as worldmap.txt. It may only fail with its own two errors,
-// and every ring it reads must have at least three places on the globe.
+// and every ring it reads must have at least three places on the globe, none following itself
+// (the last not the first again), and no step of 180 degrees of longitude or more.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,8 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (ring.size() < 3) {
                 std::abort();
             }
-            for (const auto& p : ring) {
-                if (!(std::fabs(p.Latitude) <= 90) || !(std::fabs(p.Longitude) <= 180)) {
+            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                const auto& p = ring[i];
+                const auto& q = ring[j];
+                if (!(std::fabs(p.Latitude) <= 90) || !(std::fabs(p.Longitude) <= 180) ||
+                    (p.Latitude == q.Latitude && p.Longitude == q.Longitude) ||
+                    !(std::fabs(p.Longitude - q.Longitude) < 180)) {
                     std::abort();
                 }
             }

@@ -61,6 +61,11 @@ std::string EnglishText(TErrorKey key, const std::vector<std::string>& arguments
             return "An arc leaves the range of longitudes and latitudes";
         case TErrorKey::ArcTooShort:
             return "An arc needs at least two places";
+        case TErrorKey::ArcRepeatsPlace:
+            return "An arc gives the same place twice in a row";
+        case TErrorKey::ArcStepTooLong:
+            return "An arc steps 180 degrees of longitude or more at once (a border is cut at the "
+                   "date line)";
         case TErrorKey::ArcNotGiven:
             return "Arc " + Argument(arguments, 0) + " is not given before this line";
         case TErrorKey::ArcUsedTooOften:

@@ -34,6 +34,8 @@ enum class TErrorKey {
     ArcWithoutLatitude,
     ArcOutOfRange,
     ArcTooShort,
+    ArcRepeatsPlace,
+    ArcStepTooLong,
     ArcNotGiven,      // {the arc's number as written}
     ArcUsedTooOften,  // {the arc's number}
     ArcsDoNotJoin,

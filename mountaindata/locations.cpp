@@ -1,6 +1,7 @@
 #include "mountaindata/locations.h"
 
 #include <charconv>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -20,13 +21,21 @@ bool IsDigits(std::string_view text) {
 // Plain decimal text only: an optional "-", digits, and optionally "." and digits. from_chars
 // alone would also take "inf", "nan" and exponents, which no place is written as.
 double ToDegrees(std::string_view text) {
-    const std::string_view digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
     const size_t point = digits.find('.');
-    double value = 0;
-    if (!IsDigits(digits.substr(0, point)) ||
-        (point != std::string_view::npos && !IsDigits(digits.substr(point + 1))) ||
-        std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+    const std::string_view whole = digits.substr(0, point);
+    if (!IsDigits(whole) ||
+        (point != std::string_view::npos && !IsDigits(digits.substr(point + 1)))) {
         throw EConvertError(TErrorKey::InvalidNumber, {ErrorText(text)});
+    }
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+        std::errc::result_out_of_range) {
+        // Still the number it is: a tiny one is 0, a huge one lies outside every range.
+        const bool tiny = whole.find_first_not_of('0') == std::string_view::npos;
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        value = negative ? -value : value;
     }
     return value;
 }

@@ -67,6 +67,16 @@ TArc DecodeArc(std::string_view text) {
             throw EConvertError(TErrorKey::ArcWithoutLatitude);
         }
         const int64_t y = DecodeNumber(text, at);
+        if (!arc.empty()) {
+            // A place given twice would end a ring on its first place; a step of half the globe
+            // or more would be drawn the short way round while the inside test takes the long one.
+            if (x == 0 && y == 0) {
+                throw EConvertError(TErrorKey::ArcRepeatsPlace);
+            }
+            if (x <= -MaxLongitude || x >= MaxLongitude) {
+                throw EConvertError(TErrorKey::ArcStepTooLong);
+            }
+        }
         point.X = arc.empty() ? x : point.X + x;
         point.Y = arc.empty() ? y : point.Y + y;
         if (point.X < -MaxLongitude || point.X > MaxLongitude || point.Y < -MaxLatitude ||

@@ -6,8 +6,10 @@
 #include "mountaindata/geopoint.h"
 
 // One country of the world map: its name as the map's source writes it, and its outline as
-// closed rings of places (the first place is not repeated at the end). Holes (lakes, enclaves)
-// are rings too: a place is inside the country when an odd number of its rings surround it.
+// closed rings of places: no place follows itself, the first is not repeated at the end, and no
+// step between neighbours spans 180 degrees of longitude or more (the rings that cross the date
+// line are cut there). Holes (lakes, enclaves) are rings too: a place is inside the country
+// when an odd number of its rings surround it.
 struct TMapCountry {
     std::string Name;
     std::vector<std::vector<TGeoPoint>> Rings;

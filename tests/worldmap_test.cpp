@@ -107,6 +107,16 @@ TEST(WorldMap, BadLinesAreReportedWithFileAndLine) {
         {"number too long", "A\t" + std::string(7, '_') + "?\n", 2, "number that is too long"},
         {"longitude past 180", Arc({{18000, 0}, {18001, 0}}), 2, "leaves the range"},
         {"latitude past -90", Arc({{0, -9000}, {0, -9001}}), 2, "leaves the range"},
+        // A ring that ends with an arc of zero steps would end on its first place again.
+        {"ring closed by an arc of zero steps", Arc({{0, 0}, {0, 0}}) + "C\tX\t1 2\n", 2,
+         "gives the same place twice in a row"},
+        {"place repeated inside an arc", Arc({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}}), 2,
+         "gives the same place twice in a row"},
+        // Drawn the short way over the date line, inside-tested the long way across the map.
+        {"step of more than 180 degrees east", Arc({{-9000, 0}, {9001, 0}, {9001, 10}, {-9000, 0}}),
+         2, "steps 180 degrees of longitude or more"},
+        {"step of 180 degrees west", "\n" + Arc({{9000, 0}, {-9000, 0}}), 3,
+         "steps 180 degrees of longitude or more"},
     };
     TempFolder folder;
     for (const auto& c : cases) {
@@ -116,6 +126,19 @@ TEST(WorldMap, BadLinesAreReportedWithFileAndLine) {
         ExpectConvertError([&]() { ReadWorldMap(map, folder.Str()); }, folder.File("worldmap.txt"),
                            c.line, c.message);
     }
+}
+
+// The limits of the rules above: a step just short of half the globe, and places that meet again
+// after other places, are a ring's own.
+TEST(WorldMap, StepsShortOfHalfTheGlobeAndReturnsAreRead) {
+    TempFolder folder;
+    const TWorldMap map =
+        Read(folder, Arc({{-8999, 0}, {9000, 0}, {9000, 10}, {-8999, 0}}) +
+                         Arc({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {-10, 0}, {-10, -10}, {0, 0}}) +
+                         "C\tWide\t1\nC\tEight\t2\n");
+    ASSERT_EQ(map.size(), 2u);
+    ExpectRing(map[0].Rings[0], {{-8999, 0}, {9000, 0}, {9000, 10}});
+    ExpectRing(map[1].Rings[0], {{0, 0}, {10, 0}, {10, 10}, {0, 0}, {-10, 0}, {-10, -10}});
 }
 
 TEST(WorldMap, MissingFileIsAnInOutError) {
