@@ -98,7 +98,7 @@ TGeoBounds BoundsOf(const std::vector<TGeoPoint>& ring) {
 }
 
 // Only the rings whose bounds hold a ring's first place are looked at, which for islands is none.
-std::vector<bool> HolesOf(const TMapCountry& country) {
+std::vector<bool> FindHoles(const TMapCountry& country) {
     const auto& rings = country.Rings;
     std::vector<bool> holes(rings.size(), false);
     if (rings.size() < 2) {
@@ -121,4 +121,8 @@ std::vector<bool> HolesOf(const TMapCountry& country) {
         }
     }
     return holes;
+}
+
+std::vector<bool> HolesOf(const TMapCountry& country) {
+    return country.Holes.size() == country.Rings.size() ? country.Holes : FindHoles(country);
 }

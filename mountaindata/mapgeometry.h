@@ -33,5 +33,9 @@ struct TGeoBounds {
 TGeoBounds BoundsOf(const std::vector<TGeoPoint>& ring);
 
 // Per ring of the country, whether it is a hole: whether the country's other rings surround its
-// first place an odd number of times.
+// first place an odd number of times. The conversion script marks the holes of the map files by
+// this rule, and --check-data checks the marks with it.
+std::vector<bool> FindHoles(const TMapCountry& country);
+
+// The holes as the map file marks them, or found as above for a country without the marks.
 std::vector<bool> HolesOf(const TMapCountry& country);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -503,6 +506,57 @@ TEST(ElevationOnALimit, IsToldForItsListAndTheWorld) {
             << what << Describe(problems);
         EXPECT_NE(problems[1].Message.find("the world list, limits.txt line 8"), std::string::npos)
             << what << Describe(problems);
+    }
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The fixture's map: a square of side 20n around 0° N, 0° E for each of its countries, arc n
+// the square of "Land n"; the lines of each case follow the map.
+struct TMapCase {
+    const char* what;
+    std::string file;                                       // the map file the lines go to
+    std::string lines;                                      // appended
+    std::function<std::string(const std::string&)> change;  // of the map's text, or null
+    std::string message;  // expected at the first appended line; empty: no problem
+    bool atLine = true;   // false: a problem of the file, at no line
+};
+
+TEST(MapFiles, HoleMarksAreChecked) {
+    const std::string world = "worldmap.txt";
+    const std::vector<TMapCase> cases = {
+        {"a hole not marked", world, "C\tHoly\t2\t1\n", nullptr,
+         "ring 2 of \"Holy\" is a hole but not marked as one"},
+        {"a mark on no hole", world, "C\tFalse hole\th 3\n", nullptr,
+         "ring 1 of \"False hole\" is marked as a hole but is none"},
+        {"holes marked as they are", world, "C\tHoly\t2\th 1\n", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TDataFiles().WriteTo(folder);
+        std::string text = ReadBytes(folder.File(world));
+        if (c.change) {
+            text = c.change(text);
+        }
+        const int line = LineCount(text) + 1;
+        folder.Write(c.file, text + c.lines);
+        const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+        if (c.message.empty()) {
+            EXPECT_TRUE(problems.empty()) << Describe(problems);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+        EXPECT_EQ(problems[0].File, folder.File(c.file));
+        EXPECT_EQ(problems[0].Line, c.atLine ? line : 0);
+        EXPECT_EQ(problems[0].Message, c.message);
     }
 }
 

@@ -43,11 +43,12 @@ void ExpectRing(const std::vector<TGeoPoint>& actual, const TPlaces& expected) {
 }
 
 // Two squares side by side sharing the border x = 100 (arc 1, run backwards by the right one),
-// the left one with a square hole; comments, an empty line and CR LF line ends between them.
+// the left one with a square hole, marked so; comments, an empty line and CR LF line ends between
+// them.
 const std::string TwoCountries =
     "# head\r\n" + Arc({{100, 0}, {100, 100}}) + Arc({{100, 100}, {0, 100}, {0, 0}, {100, 0}}) +
     "\n" + Arc({{100, 0}, {200, 0}, {200, 100}, {100, 100}}) +
-    Arc({{20, 20}, {20, 40}, {40, 40}, {40, 20}, {20, 20}}) + "C\tLeft\t1 2\t4\nC\tRight\t3 -1\n";
+    Arc({{20, 20}, {20, 40}, {40, 40}, {40, 20}, {20, 20}}) + "C\tLeft\t1 2\th 4\nC\tRight\t3 -1\n";
 
 TEST(WorldMap, ReadsCountriesFromSharedArcs) {
     TempFolder folder;
@@ -57,9 +58,26 @@ TEST(WorldMap, ReadsCountriesFromSharedArcs) {
     ASSERT_EQ(map[0].Rings.size(), 2u);
     ExpectRing(map[0].Rings[0], {{100, 0}, {100, 100}, {0, 100}, {0, 0}});
     ExpectRing(map[0].Rings[1], {{20, 20}, {20, 40}, {40, 40}, {40, 20}});
+    EXPECT_EQ(map[0].Holes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(map[0].Line, 7);
     EXPECT_EQ(map[1].Name, "Right");
     ASSERT_EQ(map[1].Rings.size(), 1u);
     ExpectRing(map[1].Rings[0], {{100, 0}, {200, 0}, {200, 100}, {100, 100}});
+    EXPECT_EQ(map[1].Holes, std::vector<bool>{false});
+    EXPECT_EQ(map[1].Line, 8);
+}
+
+// The marks are taken as the file gives them, whatever the rings: checking them against the
+// rings is --check-data's work, not the start's.
+TEST(WorldMap, HoleMarksAreReadAsGiven) {
+    TempFolder folder;
+    const TWorldMap map = Read(folder, Arc({{0, 0}, {10, 0}, {10, 10}, {0, 0}}) +
+                                           Arc({{20, 0}, {30, 0}, {30, 10}, {20, 0}}) +
+                                           "C\tMarked\th 1\t2\nC\tPlain\t-1\th -2\n");
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map[0].Holes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(map[1].Holes, (std::vector<bool>{false, true}));
+    ExpectRing(map[1].Rings[1], {{20, 0}, {30, 10}, {30, 0}});
 }
 
 TEST(WorldMap, DecodesTheNumbersTheScriptWrites) {
@@ -87,6 +105,9 @@ TEST(WorldMap, BadLinesAreReportedWithFileAndLine) {
         {"empty name", "C\t\t1\n", 2, "needs a name and at least one ring"},
         {"empty ring", "C\tX\t\t1\n", 2, "\"\" is an invalid integer"},
         {"trailing tab", "C\tX\t1\t\n", 2, "\"\" is an invalid integer"},
+        {"hole mark alone", "C\tX\t1\th \n", 2, "\"\" is an invalid integer"},
+        {"hole mark without its blank", "C\tX\th1\n", 2, "\"h1\" is an invalid integer"},
+        {"hole mark after a number", "C\tX\t1 h\n", 2, "\"h\" is an invalid integer"},
         {"arc number not a number", "C\tX\tone\n", 2, "\"one\" is an invalid integer"},
         {"two blanks", "C\tX\t1  1\n", 2, "\"\" is an invalid integer"},
         {"arc 0", "C\tX\t0\n", 2, "Arc 0 is not given before this line"},
@@ -148,6 +169,21 @@ TEST(WorldMap, MissingFileIsAnInOutError) {
     EXPECT_TRUE(map.empty());
 }
 
+// The rules every ring of a shipped map keeps, whatever its scale.
+void ExpectSoundRings(const TWorldMap& map) {
+    for (const auto& country : map) {
+        ASSERT_EQ(country.Holes.size(), country.Rings.size()) << country.Name;
+        for (const auto& ring : country.Rings) {
+            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                EXPECT_LT(std::abs(ring[i].Longitude - ring[j].Longitude), 180.0) << country.Name;
+                EXPECT_FALSE(ring[i].Latitude == ring[j].Latitude &&
+                             ring[i].Longitude == ring[j].Longitude)
+                    << country.Name;
+            }
+        }
+    }
+}
+
 TEST(WorldMap, ShippedMapHoldsTheCountriesOfTheWorld) {
     TWorldMap map;
     ReadWorldMap(map, ALTIQUEST_DATA_DIR);
@@ -166,13 +202,7 @@ TEST(WorldMap, ShippedMapHoldsTheCountriesOfTheWorld) {
     EXPECT_EQ(std::find(names.begin(), names.end(), "Antarctica"), names.end());
     EXPECT_GT(map.size(), 200u);
     // No ring spans the map: those that cross the date line are cut there.
-    for (const auto& country : map) {
-        for (const auto& ring : country.Rings) {
-            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-                EXPECT_LE(std::abs(ring[i].Longitude - ring[j].Longitude), 180.0) << country.Name;
-            }
-        }
-    }
+    ExpectSoundRings(map);
     // Shared borders count once per side here: the file's own points are fewer.
     EXPECT_GT(places, 30000u);
     EXPECT_LT(places, 100000u);
