@@ -151,8 +151,13 @@ TEST(MapGeometry, HolesAreRingsInsideAnOddNumberOfTheOthers) {
         {"an empty ring", {"F", {square(0, 0, 10), {}}}, {false, false}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HolesOf(c.country), c.holes) << c.what;
+        EXPECT_EQ(FindHoles(c.country), c.holes) << c.what;
+        EXPECT_EQ(HolesOf(c.country), c.holes) << c.what << ": a country without marks";
     }
+    // Marks, as a map file gives them, are taken as they stand.
+    TMapCountry marked = Fixture;
+    marked.Holes = {true, false, true};
+    EXPECT_EQ(HolesOf(marked), marked.Holes);
 }
 
 TEST(MapGeometry, ShippedMapPlacesKnownTownsInTheirCountries) {
