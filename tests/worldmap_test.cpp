@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +183,47 @@ void ExpectSoundRings(const TWorldMap& map) {
             }
         }
     }
+}
+
+// The borders at 1:10m for a closely zoomed map: every country of the 1:50m map and a few small
+// ones more, more holes and many more places, in about 1 MB.
+TEST(WorldMap, DetailedMapHoldsEveryCountryOfTheWorldMapInMoreDetail) {
+    TWorldMap coarse;
+    TWorldMap detailed;
+    ReadWorldMap(coarse, ALTIQUEST_DATA_DIR);
+    ReadWorldMap(detailed, ALTIQUEST_DATA_DIR, DetailedWorldMapFile);
+    const auto find = [&detailed](const std::string& name) {
+        return std::find_if(detailed.begin(), detailed.end(),
+                            [&name](const TMapCountry& c) { return c.Name == name; });
+    };
+    const auto places = [](const TWorldMap& map) {
+        size_t n = 0;
+        for (const auto& country : map) {
+            for (const auto& ring : country.Rings) {
+                n += ring.size();
+            }
+        }
+        return n;
+    };
+    EXPECT_GE(detailed.size(), coarse.size());
+    EXPECT_LT(detailed.size(), coarse.size() + 20);
+    const auto holes = [](const TWorldMap& map) {
+        size_t n = 0;
+        for (const auto& country : map) {
+            n += std::count(country.Holes.begin(), country.Holes.end(), true);
+        }
+        return n;
+    };
+    for (const auto& country : coarse) {
+        EXPECT_NE(find(country.Name), detailed.end()) << country.Name;
+    }
+    EXPECT_GE(holes(detailed), holes(coarse)) << "more lakes and enclaves show";
+    EXPECT_EQ(find("Antarctica"), detailed.end());
+    EXPECT_GT(places(detailed), 3 * places(coarse));
+    ExpectSoundRings(detailed);
+    EXPECT_LE(
+        std::filesystem::file_size(std::string(ALTIQUEST_DATA_DIR) + "/" + DetailedWorldMapFile),
+        1u << 20);
 }
 
 TEST(WorldMap, ShippedMapHoldsTheCountriesOfTheWorld) {
