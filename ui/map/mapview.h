@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "mountaindata/geopoint.h"
-#include "mountaindata/worldmap.h"
 #include "mountaindata/mapprojection.h"
+#include "mountaindata/worldmap.h"
 
 // The map below the quiz controls: land, borders and water drawn from the world map once into
 // a cached picture, the marks of the series and of the current question drawn over it. In the
