@@ -49,15 +49,14 @@ void ReadLimitsLine(std::string_view line, TLimits& limits) {
     }
 }
 
-// "3 lines of limits where 8 are needed: none for AU, EU, NA, SA and the world".
-std::string MissingLimitsText(int lines) {
+// The lists without a line of limits, after the given number of lines (the world's is told
+// by the message itself).
+std::string ListsWithoutLimits(int lines) {
     std::string missing;
     for (int row = lines; row < ContinentCount; ++row) {
         missing += (missing.empty() ? "" : ", ") + ContinentCodes[row];
     }
-    missing += missing.empty() ? "the world" : " and the world";
-    return std::to_string(lines) + (lines == 1 ? " line" : " lines") + " of limits where " +
-           std::to_string(LimitLineCount) + " are needed: none for " + missing;
+    return missing;
 }
 
 }  // namespace
@@ -111,6 +110,8 @@ void ReadContinentData(TAllContinentData& continents, TLimits& worldLimits,
     if (n < LimitLineCount) {
         // A list without its line would quietly get limits of zero, and every one of its
         // mountains would be "more than 0".
-        throw EInOutError(MissingLimitsText(n), reader.Path());
+        throw EInOutError(
+            TErrorKey::MissingLimitLines, reader.Path(),
+            {std::to_string(n), std::to_string(LimitLineCount), ListsWithoutLimits(n)});
     }
 }

@@ -25,7 +25,7 @@ std::string ErrorText(std::string_view text) {
 
 int32_t StrToInt(std::string_view text) {
     const auto fail = [text]() {
-        return EConvertError("\"" + ErrorText(text) + "\" is an invalid integer");
+        return EConvertError(TErrorKey::InvalidInteger, {ErrorText(text)});
     };
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {

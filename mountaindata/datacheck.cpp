@@ -8,15 +8,17 @@
 #include "mountaindata/checkedfolder.h"
 #include "mountaindata/datafiles.h"
 #include "mountaindata/locationcheck.h"
+#include "mountaindata/mapcheck.h"
 #include "mountaindata/tablecheck.h"
 #include "mountaindata/textlint.h"
 
 namespace {
 
-// The summits against the mountain table and the world map.
+// The summits against the mountain table and the world map; the 1:10m map against both.
 void CheckPlaces(const TCheckedFolder& data, TDataProblems& problems) {
     if (data.TablesRead) {
         CheckLocations(data.Folder, data.Mountains, data.SourceLines, problems);
+        CheckDetailedMap(data.Folder, data.Mountains, data.SourceLines, problems);
     }
 }
 
@@ -33,6 +35,7 @@ void SortProblems(const std::string& folder, TDataProblems& problems) {
     std::vector<std::string> names = DataFileNames();
     names.push_back(LocationsFile);
     names.push_back(WorldMapFile);
+    names.push_back(DetailedWorldMapFile);
     std::map<std::string, size_t> order;
     for (const std::string& name : names) {
         order.emplace(DataFilePath(folder, name), order.size());

@@ -13,6 +13,8 @@ inline const std::string MountainsFile = "mountains.txt";
 inline const std::string LimitsFile = "limits.txt";
 inline const std::string LocationsFile = "locations.txt";
 inline const std::string WorldMapFile = "worldmap.txt";
+// The same borders at 1:10m, for a map zoomed in closely; read only when needed.
+inline const std::string DetailedWorldMapFile = "worldmap-10m.txt";
 
 // The list code of the whole world, which is no row of the continent table.
 inline const std::string WorldListCode = "--";

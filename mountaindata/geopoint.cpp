@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-double Radians(double degrees) { return degrees * Pi / 180.0; }
-
-}  // namespace
+double WrappedLongitude(double degrees) {
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped <= -180) {
+        wrapped += 360;
+    } else if (wrapped > 180) {
+        wrapped -= 360;
+    }
+    return wrapped;
+}
 
 double GreatCircleKm(const TGeoPoint& a, const TGeoPoint& b) {
     const double dLat = Radians(b.Latitude - a.Latitude);

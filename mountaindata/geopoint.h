@@ -6,8 +6,21 @@ struct TGeoPoint {
     double Longitude = 0;  // -180 .. 180
 };
 
+constexpr double Pi = 3.14159265358979323846;
+
+constexpr double Radians(double degrees) {
+    return degrees * (Pi / 180);
+}
+
+constexpr double Degrees(double radians) {
+    return radians * (180 / Pi);
+}
+
 // The mean Earth radius; distances on the Earth are measured on a sphere of it.
 constexpr double EarthRadiusKm = 6371.0;
+
+// A longitude, or a step east from one longitude to another, into (-180, 180].
+double WrappedLongitude(double degrees);
 
 // The great-circle distance between two places in kilometres (haversine formula).
 double GreatCircleKm(const TGeoPoint& a, const TGeoPoint& b);

@@ -11,6 +11,7 @@
 #include "mountaindata/datafiles.h"
 #include "mountaindata/errors.h"
 #include "mountaindata/locations.h"
+#include "mountaindata/mapcheck.h"
 #include "mountaindata/mapgeometry.h"
 #include "mountaindata/mapnames.h"
 #include "mountaindata/mountains.h"
@@ -39,6 +40,9 @@ public:
         };
         const bool locationsRead = Read([&]() { ReadLocations(locations_, folder_, tell); });
         const bool mapRead = Read([this]() { ReadWorldMap(map_, folder_); });
+        if (mapRead) {
+            CheckHoleMarks(map_, DataFilePath(folder_, WorldMapFile), problems_);
+        }
         if (locationsRead) {
             CheckNames();
             if (mapRead) {

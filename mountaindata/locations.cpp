@@ -1,6 +1,7 @@
 #include "mountaindata/locations.h"
 
 #include <charconv>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -20,23 +21,29 @@ bool IsDigits(std::string_view text) {
 // Plain decimal text only: an optional "-", digits, and optionally "." and digits. from_chars
 // alone would also take "inf", "nan" and exponents, which no place is written as.
 double ToDegrees(std::string_view text) {
-    const std::string_view digits = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
     const size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    if (!IsDigits(whole) ||
+        (point != std::string_view::npos && !IsDigits(digits.substr(point + 1)))) {
+        throw EConvertError(TErrorKey::InvalidNumber, {ErrorText(text)});
+    }
     double value = 0;
-    if (!IsDigits(digits.substr(0, point)) ||
-        (point != std::string_view::npos && !IsDigits(digits.substr(point + 1))) ||
-        std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
-        throw EConvertError("\"" + ErrorText(text) + "\" is an invalid number");
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+        std::errc::result_out_of_range) {
+        // Still the number it is: a tiny one is 0, a huge one lies outside every range.
+        const bool tiny = whole.find_first_not_of('0') == std::string_view::npos;
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        value = negative ? -value : value;
     }
     return value;
 }
 
-double InRange(std::string_view text, const char* what, double limit) {
+double InRange(std::string_view text, TErrorKey outside, double limit) {
     const double degrees = ToDegrees(text);
     if (degrees < -limit || degrees > limit) {
-        throw EConvertError(std::string(what) + " " + std::string(text) + " is outside -" +
-                            std::to_string(static_cast<int>(limit)) + ".." +
-                            std::to_string(static_cast<int>(limit)));
+        throw EConvertError(outside, {std::string(text)});
     }
     return degrees;
 }
@@ -45,15 +52,17 @@ TLocation ParseLine(std::string_view line) {
     const size_t first = line.find('\t');
     const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
     if (second == std::string_view::npos || line.find('\t', second + 1) != std::string_view::npos) {
-        throw EConvertError("A line needs a name, a latitude and a longitude, separated by tabs");
+        throw EConvertError(TErrorKey::LocationFields);
     }
     TLocation location;
     location.Name.assign(TrimValidUtf8(line.substr(0, first)));
     if (location.Name.empty()) {
-        throw EConvertError("A line needs a name, a latitude and a longitude, separated by tabs");
+        throw EConvertError(TErrorKey::LocationFields);
     }
-    location.Summit.Latitude = InRange(line.substr(first + 1, second - first - 1), "Latitude", 90);
-    location.Summit.Longitude = InRange(line.substr(second + 1), "Longitude", 180);
+    location.Summit.Latitude =
+        InRange(line.substr(first + 1, second - first - 1), TErrorKey::LatitudeOutOfRange, 90);
+    location.Summit.Longitude =
+        InRange(line.substr(second + 1), TErrorKey::LongitudeOutOfRange, 180);
     return location;
 }
 
@@ -69,9 +78,8 @@ void ReadLocations(TLocations& locations, const std::string& folder, const TBadL
             location.Line = number;
             const auto [at, added] = lines.emplace(location.Name, number);
             if (!added) {
-                throw EConvertError("\"" + ErrorText(location.Name) +
-                                    "\" is given twice (first on line " +
-                                    std::to_string(at->second) + ")");
+                throw EConvertError(TErrorKey::NameGivenTwice,
+                                    {ErrorText(location.Name), std::to_string(at->second)});
             }
             locations.push_back(std::move(location));
         },

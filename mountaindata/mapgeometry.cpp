@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double KmPerDegree = EarthRadiusKm * Pi / 180.0;
+constexpr double KmPerDegree = EarthRadiusKm * Radians(1);
 
 // A corner of the border in km east and north of the place.
 struct TOffset {
@@ -62,7 +61,7 @@ bool IsInCountry(const TMapCountry& country, const TGeoPoint& place) {
 }
 
 double BorderDistanceKm(const TMapCountry& country, const TGeoPoint& place) {
-    const double cosLatitude = std::cos(place.Latitude * Pi / 180.0);
+    const double cosLatitude = std::cos(Radians(place.Latitude));
     double best = std::numeric_limits<double>::infinity();
     for (const auto& ring : country.Rings) {
         for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
@@ -80,4 +79,50 @@ double BorderDistanceKm(const TMapCountry& country, const TGeoPoint& place) {
 
 double DistanceToCountryKm(const TMapCountry& country, const TGeoPoint& place) {
     return IsInCountry(country, place) ? 0.0 : BorderDistanceKm(country, place);
+}
+
+bool TGeoBounds::Holds(const TGeoPoint& place) const {
+    return place.Latitude >= South && place.Latitude <= North && place.Longitude >= West &&
+           place.Longitude <= East;
+}
+
+TGeoBounds BoundsOf(const std::vector<TGeoPoint>& ring) {
+    TGeoBounds bounds;
+    for (const TGeoPoint& place : ring) {
+        bounds.South = std::min(bounds.South, place.Latitude);
+        bounds.North = std::max(bounds.North, place.Latitude);
+        bounds.West = std::min(bounds.West, place.Longitude);
+        bounds.East = std::max(bounds.East, place.Longitude);
+    }
+    return bounds;
+}
+
+// Only the rings whose bounds hold a ring's first place are looked at, which for islands is none.
+std::vector<bool> FindHoles(const TMapCountry& country) {
+    const auto& rings = country.Rings;
+    std::vector<bool> holes(rings.size(), false);
+    if (rings.size() < 2) {
+        return holes;
+    }
+    std::vector<TGeoBounds> bounds;
+    bounds.reserve(rings.size());
+    for (const auto& ring : rings) {
+        bounds.push_back(BoundsOf(ring));
+    }
+    for (size_t r = 0; r < rings.size(); ++r) {
+        if (rings[r].empty()) {
+            continue;
+        }
+        const TGeoPoint& first = rings[r][0];
+        for (size_t other = 0; other < rings.size(); ++other) {
+            if (other != r && bounds[other].Holds(first) && IsInRing(rings[other], first)) {
+                holes[r] = !holes[r];
+            }
+        }
+    }
+    return holes;
+}
+
+std::vector<bool> HolesOf(const TMapCountry& country) {
+    return country.Holes.size() == country.Rings.size() ? country.Holes : FindHoles(country);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "mountaindata/geopoint.h"
 #include "mountaindata/worldmap.h"
 
@@ -19,3 +21,21 @@ double BorderDistanceKm(const TMapCountry& country, const TGeoPoint& place);
 
 // 0 inside the country, else the distance to its border.
 double DistanceToCountryKm(const TMapCountry& country, const TGeoPoint& place);
+
+// The box of longitudes and latitudes a ring spans; an empty ring's box holds nothing.
+struct TGeoBounds {
+    double South = 90;
+    double North = -90;
+    double West = 180;
+    double East = -180;
+    bool Holds(const TGeoPoint& place) const;
+};
+TGeoBounds BoundsOf(const std::vector<TGeoPoint>& ring);
+
+// Per ring of the country, whether it is a hole: whether the country's other rings surround its
+// first place an odd number of times. The conversion script marks the holes of the map files by
+// this rule, and --check-data checks the marks with it.
+std::vector<bool> FindHoles(const TMapCountry& country);
+
+// The holes as the map file marks them, or found as above for a country without the marks.
+std::vector<bool> HolesOf(const TMapCountry& country);

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t ChunkSize = 65536;
 
 [[noreturn]] void ThrowTooLarge(const std::string& path) {
-    throw EInOutError("File is too large (over 256 MiB)", path);
+    throw EInOutError(TErrorKey::FileTooLarge, path, {std::to_string(MaxDataFileSize >> 20)});
 }
 
 // Checked before opening, so that a FIFO cannot block the open and a device such as
@@ -24,23 +24,23 @@ std::uintmax_t CheckedSize(const std::string& path) {
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::directory) {
         // A directory is to the user simply not the data file.
-        throw EInOutError("File not found", path);
+        throw EInOutError(TErrorKey::FileNotFound, path);
     }
     if (ec) {
         if (ec == std::errc::permission_denied) {
-            throw EInOutError("Access denied", path);
+            throw EInOutError(TErrorKey::AccessDenied, path);
         }
         if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
-            throw EInOutError("File not found", path);
+            throw EInOutError(TErrorKey::FileNotFound, path);
         }
-        throw EInOutError("File could not be opened", path);
+        throw EInOutError(TErrorKey::FileNotOpened, path);
     }
     if (status.type() != fs::file_type::regular) {
-        throw EInOutError("Not a regular file", path);
+        throw EInOutError(TErrorKey::NotARegularFile, path);
     }
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) {
-        throw EInOutError("File could not be opened", path);
+        throw EInOutError(TErrorKey::FileNotOpened, path);
     }
     if (size > MaxDataFileSize) {
         ThrowTooLarge(path);
@@ -53,12 +53,12 @@ std::FILE* Open(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         if (errno == EACCES) {
-            throw EInOutError("Access denied", path);
+            throw EInOutError(TErrorKey::AccessDenied, path);
         }
         if (errno == ENOENT || errno == ENOTDIR || errno == 0) {
-            throw EInOutError("File not found", path);
+            throw EInOutError(TErrorKey::FileNotFound, path);
         }
-        throw EInOutError("File could not be opened", path);
+        throw EInOutError(TErrorKey::FileNotOpened, path);
     }
     return file;
 }
@@ -115,7 +115,7 @@ bool TLineReader::Fill() {
     const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_.get());
     if (got == 0) {
         if (std::ferror(file_.get())) {
-            throw EInOutError("File could not be read", path_);
+            throw EInOutError(TErrorKey::FileNotRead, path_);
         }
         atEnd_ = true;
         return false;
@@ -194,7 +194,7 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
 
 void TellBadLine(const EConvertError& error, const TLineReader& reader,
                  const TBadLineSink& badLines) {
-    const EConvertError located(error.what(), reader.Path(), reader.LineNumber());
+    const EConvertError located = error.At(reader.Path(), reader.LineNumber());
     if (!badLines) {
         throw located;
     }

@@ -10,7 +10,6 @@
 #include "mountaindata/datafiles.h"
 #include "mountaindata/errors.h"
 #include "mountaindata/recordlines.h"
-#include "mountaindata/textfile.h"
 #include "mountaindata/utf8text.h"
 
 namespace {
@@ -24,62 +23,95 @@ constexpr int64_t MaxLatitude = 9000;
 constexpr int MaxGroups = 6;
 
 struct TUnitPoint {
-    int64_t X = 0;
-    int64_t Y = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
     bool operator==(const TUnitPoint& other) const { return X == other.X && Y == other.Y; }
 };
 
-using TArc = std::vector<TUnitPoint>;
-
-// The arcs read so far, and how many rings use each. An arc is a border between two sides, so
-// no more than two rings can run along it; the limit also keeps a small file from making a
-// huge map by naming one arc again and again.
+// The arcs read so far, their places one after the other in one store (arc i from 0 holds
+// Places[Starts[i]] up to Places[Starts[i + 1]]), and how many rings use each. An arc is a
+// border between two sides, so no more than two rings can run along it; the limit also keeps a
+// small file from making a huge map by naming one arc again and again.
 struct TArcs {
-    std::vector<TArc> Places;
+    std::vector<TUnitPoint> Places;
+    std::vector<size_t> Starts{0};
     std::vector<int> Uses;
+    size_t Count() const { return Uses.size(); }
 };
 constexpr int MaxArcUses = 2;
 
-// One number of an arc at text[at] (see the file's head comment); at moves past it.
-int64_t DecodeNumber(std::string_view text, size_t& at) {
-    int64_t z = 0;
-    for (int group = 0; group < MaxGroups && at < text.size(); ++group) {
-        const int code = static_cast<unsigned char>(text[at]) - 63;
-        if (code < 0 || code > 63) {
-            throw EConvertError("\"" + ErrorText(text.substr(at, 1)) +
-                                "\" is no character of an arc");
-        }
-        ++at;
-        z |= static_cast<int64_t>(code & 31) << (5 * group);
-        if (code < 32) {
-            return (z & 1) ? -(z >> 1) - 1 : z >> 1;
-        }
-    }
-    throw EConvertError(at < text.size() ? "An arc holds a number that is too long"
-                                         : "An arc ends inside a number");
+int32_t FromZigZag(uint32_t z) {
+    const auto half = static_cast<int32_t>(z >> 1);
+    return (z & 1) ? -half - 1 : half;
 }
 
-TArc DecodeArc(std::string_view text) {
-    TArc arc;
-    TUnitPoint point;
-    for (size_t at = 0; at < text.size();) {
-        const int64_t x = DecodeNumber(text, at);
-        if (at == text.size()) {
-            throw EConvertError("An arc ends with a longitude without its latitude");
+// A number of more than one group, or a bad one.
+int32_t DecodeLongNumber(const char*& at, const char* end) {
+    uint32_t z = 0;
+    for (int group = 0; group < MaxGroups && at < end; ++group) {
+        const int code = static_cast<unsigned char>(*at) - 63;
+        if (code < 0 || code > 63) {
+            throw EConvertError(TErrorKey::ArcCharacter, {ErrorText(std::string_view(at, 1))});
         }
-        const int64_t y = DecodeNumber(text, at);
-        point.X = arc.empty() ? x : point.X + x;
-        point.Y = arc.empty() ? y : point.Y + y;
-        if (point.X < -MaxLongitude || point.X > MaxLongitude || point.Y < -MaxLatitude ||
-            point.Y > MaxLatitude) {
-            throw EConvertError("An arc leaves the range of longitudes and latitudes");
+        ++at;
+        z |= static_cast<uint32_t>(code & 31) << (5 * group);
+        if (code < 32) {
+            return FromZigZag(z);
         }
-        arc.push_back(point);
     }
-    if (arc.size() < 2) {
-        throw EConvertError("An arc needs at least two places");
+    throw EConvertError(at < end ? TErrorKey::ArcNumberTooLong : TErrorKey::ArcEndsInNumber);
+}
+
+// One number of an arc at `at` (see the file's head comment), at < end; at moves past it. Most
+// numbers are one group, one character.
+int32_t DecodeNumber(const char*& at, const char* end) {
+    const unsigned code = static_cast<unsigned char>(*at) - 63u;
+    if (code < 32) {
+        ++at;
+        return FromZigZag(code);
     }
-    return arc;
+    return DecodeLongNumber(at, end);
+}
+
+// Appends the arc's places to the store; a bad arc ends the whole read, so a half-stored one is
+// never used.
+void DecodeArc(std::string_view text, TArcs& arcs) {
+    const size_t first = arcs.Places.size();
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    int64_t x = 0;
+    int64_t y = 0;
+    while (at < end) {
+        const int32_t dx = DecodeNumber(at, end);
+        if (at == end) {
+            throw EConvertError(TErrorKey::ArcWithoutLatitude);
+        }
+        const int32_t dy = DecodeNumber(at, end);
+        if (arcs.Places.size() == first) {
+            x = dx;
+            y = dy;
+        } else {
+            // A place given twice would end a ring on its first place; a step of half the globe
+            // or more would be drawn the short way round while the inside test takes the long one.
+            if (dx == 0 && dy == 0) {
+                throw EConvertError(TErrorKey::ArcRepeatsPlace);
+            }
+            if (dx <= -MaxLongitude || dx >= MaxLongitude) {
+                throw EConvertError(TErrorKey::ArcStepTooLong);
+            }
+            x += dx;
+            y += dy;
+        }
+        if (x < -MaxLongitude || x > MaxLongitude || y < -MaxLatitude || y > MaxLatitude) {
+            throw EConvertError(TErrorKey::ArcOutOfRange);
+        }
+        arcs.Places.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+    }
+    if (arcs.Places.size() - first < 2) {
+        throw EConvertError(TErrorKey::ArcTooShort);
+    }
+    arcs.Starts.push_back(arcs.Places.size());
+    arcs.Uses.push_back(0);
 }
 
 // The field up to the next tab (all of it when there is none); text moves past the tab.
@@ -90,78 +122,108 @@ std::string_view NextField(std::string_view& text) {
     return field;
 }
 
-// Appends arc number k of a ring field ("3 -5 7") to the ring, in the ring's direction; an arc
-// after the first must start where the ring ends so far, and that place is not repeated.
-void AppendArc(std::string_view number, TArcs& arcs, TArc& ring) {
-    const int32_t k = StrToInt(number);
+// An arc number as written ("-12"); anything else as StrToInt takes it, or with its error.
+int32_t ArcNumber(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 9) {
+        return StrToInt(text);
+    }
+    int32_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return StrToInt(text);
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// One arc of a ring in the ring's direction: its places from first to last, step +1 or -1.
+struct TRunning {
+    const TUnitPoint* First;
+    const TUnitPoint* Last;
+    std::ptrdiff_t Step;
+};
+
+TRunning ArcInRing(std::string_view number, TArcs& arcs) {
+    const int32_t k = ArcNumber(number);
     const int64_t index = k < 0 ? -static_cast<int64_t>(k) : k;
-    if (index == 0 || index > static_cast<int64_t>(arcs.Places.size())) {
-        throw EConvertError("Arc " + std::to_string(k) + " is not given before this line");
+    if (index == 0 || index > static_cast<int64_t>(arcs.Count())) {
+        throw EConvertError(TErrorKey::ArcNotGiven, {std::to_string(k)});
     }
     const auto i = static_cast<size_t>(index - 1);
     if (++arcs.Uses[i] > MaxArcUses) {
-        throw EConvertError("Arc " + std::to_string(index) + " is used by more than two rings");
+        throw EConvertError(TErrorKey::ArcUsedTooOften, {std::to_string(index)});
     }
-    const TArc& arc = arcs.Places[i];
-    const auto append = [&ring](auto first, auto last) {
-        if (!ring.empty()) {
-            if (!(ring.back() == *first)) {
-                throw EConvertError("The arcs of a ring do not join");
-            }
-            ++first;
-        }
-        ring.insert(ring.end(), first, last);
-    };
-    if (k < 0) {
-        append(arc.rbegin(), arc.rend());
-    } else {
-        append(arc.begin(), arc.end());
-    }
+    const TUnitPoint* const begin = arcs.Places.data() + arcs.Starts[i];
+    const TUnitPoint* const back = arcs.Places.data() + arcs.Starts[i + 1] - 1;
+    return k < 0 ? TRunning{back, begin, -1} : TRunning{begin, back, 1};
 }
 
 // Whether the ring holds three places that differ, without sorting them all.
-bool HasThreePlaces(const TArc& ring) {
+bool HasThreePlaces(const std::vector<TGeoPoint>& ring) {
+    const auto same = [](const TGeoPoint& a, const TGeoPoint& b) {
+        return a.Latitude == b.Latitude && a.Longitude == b.Longitude;
+    };
     const auto second = std::find_if(ring.begin(), ring.end(),
-                                     [&](const TUnitPoint& p) { return !(p == ring.front()); });
-    return second != ring.end() && std::any_of(second, ring.end(), [&](const TUnitPoint& p) {
-               return !(p == ring.front()) && !(p == *second);
+                                     [&](const TGeoPoint& p) { return !same(p, ring.front()); });
+    return second != ring.end() && std::any_of(second, ring.end(), [&](const TGeoPoint& p) {
+               return !same(p, ring.front()) && !same(p, *second);
            });
 }
 
-std::vector<TGeoPoint> DecodeRing(std::string_view field, TArcs& arcs) {
-    TArc ring;
-    size_t start = 0;
-    while (start <= field.size()) {
+// A ring field ("3 -5 7"): its arcs run in turn, each starting where the one before ends, the
+// last ending where the first starts; that place is given once.
+std::vector<TGeoPoint> DecodeRing(std::string_view field, TArcs& arcs,
+                                  std::vector<TRunning>& running) {
+    running.clear();
+    size_t places = 0;
+    for (size_t start = 0; start <= field.size();) {
         const size_t blank = std::min(field.find(' ', start), field.size());
-        AppendArc(field.substr(start, blank - start), arcs, ring);
+        const TRunning arc = ArcInRing(field.substr(start, blank - start), arcs);
+        if (!running.empty() && !(*running.back().Last == *arc.First)) {
+            throw EConvertError(TErrorKey::ArcsDoNotJoin);
+        }
+        running.push_back(arc);
+        places += static_cast<size_t>((arc.Last - arc.First) * arc.Step);
         start = blank + 1;
     }
-    if (!(ring.front() == ring.back())) {
-        throw EConvertError("A ring does not close");
+    if (!(*running.back().Last == *running.front().First)) {
+        throw EConvertError(TErrorKey::RingNotClosed);
     }
-    ring.pop_back();
+    std::vector<TGeoPoint> ring;
+    ring.reserve(places);
+    for (const TRunning& arc : running) {
+        for (const TUnitPoint* p = arc.First; p != arc.Last; p += arc.Step) {
+            ring.push_back({p->Y / UnitsPerDegree, p->X / UnitsPerDegree});
+        }
+    }
     if (!HasThreePlaces(ring)) {
-        throw EConvertError("A ring needs at least three places");
+        throw EConvertError(TErrorKey::RingTooSmall);
     }
-    std::vector<TGeoPoint> points;
-    points.reserve(ring.size());
-    for (const auto& p : ring) {
-        points.push_back(
-            {static_cast<double>(p.Y) / UnitsPerDegree, static_cast<double>(p.X) / UnitsPerDegree});
-    }
-    return points;
+    return ring;
 }
 
-TMapCountry DecodeCountry(std::string_view fields, TArcs& arcs) {
+// A hole's field starts with this mark.
+constexpr std::string_view HoleMark = "h ";
+
+TMapCountry DecodeCountry(std::string_view fields, TArcs& arcs, std::vector<TRunning>& running) {
     TMapCountry country;
     country.Name.assign(TrimValidUtf8(NextField(fields)));
     if (country.Name.empty() || fields.empty()) {
-        throw EConvertError("A country needs a name and at least one ring");
+        throw EConvertError(TErrorKey::CountryFields);
     }
     // Every field after the name is a ring, an empty one too (a stray tab).
     for (size_t start = 0;;) {
         const size_t tab = fields.find('\t', start);
-        country.Rings.push_back(DecodeRing(fields.substr(start, tab - start), arcs));
+        std::string_view field = fields.substr(start, tab - start);
+        const bool hole = field.substr(0, HoleMark.size()) == HoleMark;
+        if (hole) {
+            field.remove_prefix(HoleMark.size());
+        }
+        country.Rings.push_back(DecodeRing(field, arcs, running));
+        country.Holes.push_back(hole);
         if (tab == std::string_view::npos) {
             break;
         }
@@ -170,30 +232,35 @@ TMapCountry DecodeCountry(std::string_view fields, TArcs& arcs) {
     return country;
 }
 
-// One line of the file into the arcs read so far or the map.
-void ReadRecord(std::string_view line, TArcs& arcs, TWorldMap& map,
-                std::set<std::string, std::less<>>& names) {
-    const std::string_view kind = NextField(line);
-    if (kind == "A") {
-        arcs.Places.push_back(DecodeArc(line));
-        arcs.Uses.push_back(0);
-    } else if (kind == "C") {
-        TMapCountry country = DecodeCountry(line, arcs);
-        if (!names.insert(country.Name).second) {
-            throw EConvertError("Country \"" + ErrorText(country.Name) + "\" is given twice");
+// The map as it is read: the arcs so far, the countries and their names.
+struct TReading {
+    TWorldMap& Map;
+    TArcs Arcs;
+    std::set<std::string, std::less<>> Names;
+    std::vector<TRunning> Running;  // scratch of DecodeRing, kept between rings
+
+    void Read(std::string_view line, int number) {
+        const std::string_view kind = NextField(line);
+        if (kind == "A") {
+            DecodeArc(line, Arcs);
+        } else if (kind == "C") {
+            TMapCountry country = DecodeCountry(line, Arcs, Running);
+            if (!Names.insert(country.Name).second) {
+                throw EConvertError(TErrorKey::CountryGivenTwice, {ErrorText(country.Name)});
+            }
+            country.Line = number;
+            Map.push_back(std::move(country));
+        } else {
+            throw EConvertError(TErrorKey::UnknownRecord);
         }
-        map.push_back(std::move(country));
-    } else {
-        throw EConvertError("A line must be an arc (\"A\") or a country (\"C\")");
     }
-}
+};
 
 }  // namespace
 
-void ReadWorldMap(TWorldMap& map, const std::string& folder) {
+void ReadWorldMap(TWorldMap& map, const std::string& folder, const std::string& fileName) {
     map.clear();
-    TArcs arcs;
-    std::set<std::string, std::less<>> names;
-    ReadRecordLines(DataFilePath(folder, WorldMapFile),
-                    [&](std::string_view line, int) { ReadRecord(line, arcs, map, names); });
+    TReading reading{map, {}, {}, {}};
+    ReadRecordLines(DataFilePath(folder, fileName),
+                    [&reading](std::string_view line, int number) { reading.Read(line, number); });
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr double KmPerMile = 1.609344;
 
 // "27.99° N": the letter of a value that rounds to zero is that of the positive side.
-std::string Degrees(double value, const char* positive, const char* negative) {
+std::string DegreesText(double value, const char* positive, const char* negative) {
     const double rounded = std::round(std::abs(value) * 100) / 100;
     char digits[16];
     std::snprintf(digits, sizeof digits, "%.2f", rounded);
@@ -21,15 +21,24 @@ std::string Degrees(double value, const char* positive, const char* negative) {
 }  // namespace
 
 std::string CoordinatesText(const TGeoPoint& place) {
-    return Degrees(place.Latitude, "N", "S") + ", " + Degrees(place.Longitude, "E", "W");
+    return DegreesText(place.Latitude, "N", "S") + ", " + DegreesText(place.Longitude, "E", "W");
 }
 
 double LocationToleranceKm(const std::string& listCode) {
     return listCode == WorldListCode ? 300 : 150;
 }
 
+double ShownDistance(double km, const std::string& unit) {
+    return std::floor((unit == "ft" ? km / KmPerMile : km) + 0.5);
+}
+
 std::string DistanceText(double km, const std::string& unit) {
-    return unit == "ft" ? NumberText(km / KmPerMile) + " mi" : NumberText(km) + " km";
+    return NumberText(ShownDistance(km, unit)) + (unit == "ft" ? " mi" : " km");
+}
+
+bool IsWithinTolerance(double km, const std::string& listCode, const std::string& unit) {
+    const double tolerance = LocationToleranceKm(listCode);
+    return ShownDistance(km, unit) <= (unit == "ft" ? tolerance / KmPerMile : tolerance);
 }
 
 TLocationVerdict JudgeLocation(const TGeoPoint& summit, const std::optional<TGeoPoint>& mark,
@@ -40,7 +49,7 @@ TLocationVerdict JudgeLocation(const TGeoPoint& summit, const std::optional<TGeo
     }
     const double km = GreatCircleKm(*mark, summit);
     const std::string distance = DistanceText(km, unit);
-    if (km <= LocationToleranceKm(listCode)) {
+    if (IsWithinTolerance(km, listCode, unit)) {
         return {true, "This is correct! (" + distance + " from the summit)", CoordinatesText(*mark),
                 correct};
     }

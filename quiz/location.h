@@ -12,9 +12,16 @@ std::string CoordinatesText(const TGeoPoint& place);
 // continent's list, 300 km over the whole world ("--"), whose map shows less detail.
 double LocationToleranceKm(const std::string& listCode);
 
-// A distance in whole kilometres ("1,234 km"), or in whole miles ("767 mi") for unit "ft",
-// grouped like the elevation texts.
+// A distance as the verdict shows it: in whole kilometres, or in whole miles for unit "ft"
+// (rounded half up); as a text ("1,234 km", "767 mi") grouped like the elevation texts.
+double ShownDistance(double km, const std::string& unit);
 std::string DistanceText(double km, const std::string& unit);
+
+// Whether a mark that far from the summit is right: judged on the distance the verdict shows,
+// against the tolerance in the same unit, so that a right verdict never shows a distance over
+// the tolerance and a false one never one within it (150.4 km shows as "150 km" and is right;
+// in miles 93 mi is within 150 km, 94 mi is not).
+bool IsWithinTolerance(double km, const std::string& listCode, const std::string& unit);
 
 // The judgement of one location answer: the verdict field's text, and the answer as the
 // end-of-quiz review lists it (an empty Given reads "none" there).

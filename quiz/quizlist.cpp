@@ -15,13 +15,5 @@ void BuildQuizList(const std::string& listCode, const TMountains& aMountains,
 }
 
 std::string ShownName(const std::string& name, const std::string& listCode) {
-    if (listCode != "A1") {
-        return name;
-    }
-    std::string shown = name;
-    const size_t mark = shown.find('#');
-    if (mark != std::string::npos) {
-        shown.erase(mark, 1);
-    }
-    return shown;
+    return listCode == "A1" ? WithoutTwinMark(name) : name;
 }

@@ -14,5 +14,6 @@ using TQuizList = std::vector<size_t>;
 void BuildQuizList(const std::string& listCode, const TMountains& aMountains,
                    TQuizList& aQuizMountains);
 
-// A mountain's name as a quiz over the list shows it: Asia I leaves out the first "#".
+// A mountain's name as a quiz over the list shows it: Asia I leaves out the twin mark
+// (WithoutTwinMark), so that its twins are named as their places and learning boxes are.
 std::string ShownName(const std::string& name, const std::string& listCode);

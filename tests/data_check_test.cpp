@@ -1,9 +1,13 @@
 // The data checker, the same one "altiquest --check-data" runs: first on the shipped data files,
 // then on small folders broken one rule at a time, each problem expected at its file and line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -504,6 +508,86 @@ TEST(ElevationOnALimit, IsToldForItsListAndTheWorld) {
         EXPECT_NE(problems[1].Message.find("the world list, limits.txt line 8"), std::string::npos)
             << what << Describe(problems);
     }
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The fixture's map: a square of side 20n around 0° N, 0° E for each of its countries, arc n
+// the square of "Land n"; the lines of each case follow the map.
+struct TMapCase {
+    const char* what;
+    std::string file;   // the map file the lines go to; the 1:10m one starts as a copy
+    std::string lines;  // appended
+    std::function<std::string(const std::string&)> change;  // of the map's text, or null
+    std::string message;  // expected at the first appended line; empty: no problem
+    bool atLine = true;   // false: a problem of the file, at no line
+};
+
+TEST(MapFiles, HoleMarksAndTheDetailedMapAreChecked) {
+    const std::string world = "worldmap.txt";
+    const std::string detailed = "worldmap-10m.txt";
+    const std::vector<TMapCase> cases = {
+        {"a hole not marked", world, "C\tHoly\t2\t1\n", nullptr,
+         "ring 2 of \"Holy\" is a hole but not marked as one"},
+        {"a mark on no hole", world, "C\tFalse hole\th 3\n", nullptr,
+         "ring 1 of \"False hole\" is marked as a hole but is none"},
+        {"holes marked as they are", world, "C\tHoly\t2\th 1\n", nullptr, ""},
+        {"the same map at 1:10m", detailed, "", nullptr, ""},
+        {"a hole not marked at 1:10m", detailed, "C\tHoly\t2\t1\n", nullptr,
+         "ring 2 of \"Holy\" is a hole but not marked as one"},
+        {"a bad line at 1:10m", detailed, "C\tBroken\t999\n", nullptr,
+         "Arc 999 is not given before this line"},
+        {"a country of the mountains missing at 1:10m", detailed, "",
+         [](const std::string& text) {
+             const size_t at = text.find("C\tLand EU 3\t");
+             return text.substr(0, at) + text.substr(text.find('\n', at) + 1);
+         },
+         "\"Land EU 3\" (mountains.txt line " + std::to_string(TDataFiles::LineOf("EU", 2)) +
+             ") is not on this map",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TDataFiles().WriteTo(folder);
+        std::string text = ReadBytes(folder.File(world));
+        if (c.change) {
+            text = c.change(text);
+        }
+        const int line = LineCount(text) + 1;
+        folder.Write(c.file, text + c.lines);
+        const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+        if (c.message.empty()) {
+            EXPECT_TRUE(problems.empty()) << Describe(problems);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+        EXPECT_EQ(problems[0].File, folder.File(c.file));
+        EXPECT_EQ(problems[0].Line, c.atLine ? line : 0);
+        EXPECT_EQ(problems[0].Message, c.message);
+    }
+}
+
+// The 1:10m map is optional: a folder in its place is no file, as for the other files; one
+// that cannot be read otherwise is a problem.
+TEST(MapFiles, DetailedMapMayBeLeftOut) {
+    TempFolder folder;
+    TDataFiles().WriteTo(folder);
+    std::filesystem::create_directory(folder.Path() / "worldmap-10m.txt");
+    EXPECT_TRUE(CheckDataFolder(folder.Str()).empty());
+    std::filesystem::remove(folder.Path() / "worldmap-10m.txt");
+    ASSERT_EQ(mkfifo(folder.File("worldmap-10m.txt").c_str(), 0600), 0);
+    const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems[0].File, folder.File("worldmap-10m.txt"));
+    EXPECT_EQ(problems[0].Message, "Not a regular file");
 }
 
 TEST(MissingFolder, IsOneProblem) {

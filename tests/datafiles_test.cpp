@@ -54,8 +54,28 @@ TEST(WorldList, TakesEveryMountainButTheMarkedTwins) {
         mountain.Continent = c.code;
         EXPECT_EQ(InWorldList(mountain), c.inWorld) << c.name << " of " << c.code;
     }
-    EXPECT_EQ(WithoutTwinMark("K2#"), "K2");
-    EXPECT_EQ(WithoutTwinMark("Be#ta"), "Be#ta");
+}
+
+// The twin mark is one trailing "#": one inside a name is part of it.
+TEST(TwinMark, IsOneTrailingHash) {
+    const struct {
+        const char* name;
+        bool marked;
+        const char* without;
+    } cases[] = {
+        {"K2#", true, "K2"},
+        {"Be#ta", false, "Be#ta"},
+        {"Be#ta#", true, "Be#ta"},
+        {"#Alpha", false, "#Alpha"},
+        {"Alpha##", true, "Alpha#"},
+        {"#", true, ""},
+        {"", false, ""},
+        {"Gamma", false, "Gamma"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasTwinMark(c.name), c.marked) << c.name;
+        EXPECT_EQ(WithoutTwinMark(c.name), c.without) << c.name;
+    }
 }
 
 TEST(LimitLines, CountOnlyLinesWithCharactersLeftAfterTrimming) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr TGeoPoint Everest{27.9881, 86.9250};
 // Kilometres along a meridian on the mean Earth sphere.
-constexpr double KmPerDegree = 6371.0 * 3.14159265358979323846 / 180;
+constexpr double KmPerDegree = EarthRadiusKm * Radians(1);
 
 // A place due north of Everest, the given distance away.
 TGeoPoint NorthOfEverest(double km) {
@@ -61,9 +61,11 @@ TEST(LocationVerdictTest, VerdictsInKilometresAndMiles) {
          "This is correct! (7 mi from the summit)", "27.99\u00B0 N, 86.93\u00B0 E"},
         {"just inside a continent's tolerance", NorthOfEverest(149.9), "A1", "m", true,
          "This is correct! (150 km from the summit)", "27.99\u00B0 N, 86.93\u00B0 E"},
-        {"just outside it", NorthOfEverest(150.1), "A1", "m", false,
-         "False! Correct answer = 27.99\u00B0 N, 86.93\u00B0 E (150 km from your mark)",
-         "27.99\u00B0 N, 86.93\u00B0 E, 150 km away"},
+        {"a hair outside it, shown as within it", NorthOfEverest(150.1), "A1", "m", true,
+         "This is correct! (150 km from the summit)", "27.99\u00B0 N, 86.93\u00B0 E"},
+        {"outside it as shown", NorthOfEverest(150.6), "A1", "m", false,
+         "False! Correct answer = 27.99\u00B0 N, 86.93\u00B0 E (151 km from your mark)",
+         "27.99\u00B0 N, 86.93\u00B0 E, 151 km away"},
         {"outside a continent's tolerance, inside the world's",
          {{27.5, 85.0}},
          "A1",
@@ -80,9 +82,11 @@ TEST(LocationVerdictTest, VerdictsInKilometresAndMiles) {
          "27.99\u00B0 N, 86.93\u00B0 E"},
         {"just inside the world's tolerance", NorthOfEverest(299.9), "--", "ft", true,
          "This is correct! (186 mi from the summit)", "27.99\u00B0 N, 86.93\u00B0 E"},
-        {"just outside it, in miles", NorthOfEverest(300.1), "--", "ft", false,
-         "False! Correct answer = 27.99\u00B0 N, 86.93\u00B0 E (186 mi from your mark)",
-         "27.99\u00B0 N, 86.93\u00B0 E, 186 mi away"},
+        {"a hair outside it, shown in miles as within it", NorthOfEverest(300.1), "--", "ft", true,
+         "This is correct! (186 mi from the summit)", "27.99\u00B0 N, 86.93\u00B0 E"},
+        {"outside it in miles as shown", NorthOfEverest(300.9), "--", "ft", false,
+         "False! Correct answer = 27.99\u00B0 N, 86.93\u00B0 E (187 mi from your mark)",
+         "27.99\u00B0 N, 86.93\u00B0 E, 187 mi away"},
         {"far: grouped",
          {{0, 0}},
          "--",
@@ -107,6 +111,66 @@ TEST(LocationVerdictTest, VerdictsInKilometresAndMiles) {
         EXPECT_EQ(verdict.Text, c.text) << c.what;
         EXPECT_EQ(verdict.Correct, c.correct) << c.what;
         EXPECT_EQ(verdict.Given, c.mark ? CoordinatesText(*c.mark) : "") << c.what;
+    }
+}
+
+// The number a verdict shows, in its unit: "(151 km from your mark)" gives 151.
+double ShownNumber(const std::string& text) {
+    const size_t open = text.rfind('(');
+    return std::stod(text.substr(open + 1));
+}
+
+// Whatever the distance, a right verdict shows one within the tolerance and a false verdict
+// one over it, in kilometres and in miles (150 km is 93.2 mi, 300 km 186.4 mi); well inside the
+// tolerance is right and well outside it false.
+TEST(LocationVerdictTest, VerdictNeverContradictsTheDistanceItShows) {
+    const struct {
+        const char* list;
+        const char* unit;
+        double tolerance;  // in the unit shown
+        double toleranceKm;
+    } cases[] = {
+        {"EU", "m", 150, 150},
+        {"EU", "ft", 150 / 1.609344, 150},
+        {"--", "m", 300, 300},
+        {"--", "ft", 300 / 1.609344, 300},
+    };
+    for (const auto& c : cases) {
+        for (double km = c.toleranceKm - 3; km <= c.toleranceKm + 3; km += 0.01) {
+            const TLocationVerdict verdict =
+                JudgeLocation(Everest, NorthOfEverest(km), c.list, c.unit);
+            const double shown = ShownNumber(verdict.Text);
+            SCOPED_TRACE(std::string(c.list) + ", " + c.unit + ", " + std::to_string(km) +
+                         " km: " + verdict.Text);
+            if (verdict.Right) {
+                EXPECT_LE(shown, c.tolerance);
+            } else {
+                EXPECT_GT(shown, c.tolerance);
+            }
+            if (km <= c.toleranceKm - 1) {
+                EXPECT_TRUE(verdict.Right);
+            } else if (km >= c.toleranceKm + 1) {
+                EXPECT_FALSE(verdict.Right);
+            }
+        }
+    }
+}
+
+// Distances known without the function under test: a degree of longitude at the equator is
+// 111.19 km on the mean sphere (69.09 mi).
+TEST(LocationVerdictTest, VerdictsGiveTheGreatCircleDistance) {
+    const struct {
+        TGeoPoint mark;
+        const char* unit;
+        const char* text;
+    } cases[] = {
+        {{0, 1}, "m", "This is correct! (111 km from the summit)"},
+        {{0, 1}, "ft", "This is correct! (69 mi from the summit)"},
+        {{0, -1}, "m", "This is correct! (111 km from the summit)"},
+        {{-1, 0}, "m", "This is correct! (111 km from the summit)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JudgeLocation({0, 0}, c.mark, "EU", c.unit).Text, c.text);
     }
 }
 

@@ -21,13 +21,13 @@ std::string MountainLine(std::string name, const std::string& countries) {
            "\n";
 }
 
-// "Left" is the square of 0..10 degrees east and north with a hole at 2..4; "United States of
-// America" is its neighbour to the east, 10..20 degrees, sharing arc 1.
+// "Left" is the square of 0..10 degrees east and north with a hole at 2..4 (marked so);
+// "United States of America" is its neighbour to the east, 10..20 degrees, sharing arc 1.
 const std::string Map = Arc({{1000, 0}, {1000, 1000}}) +
                         Arc({{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}}) +
                         Arc({{1000, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}}) +
                         Arc({{200, 200}, {200, 400}, {400, 400}, {400, 200}, {200, 200}}) +
-                        "C\tLeft\t1 2\t4\nC\tUnited States of America\t3 -1\n";
+                        "C\tLeft\t1 2\th 4\nC\tUnited States of America\t3 -1\n";
 
 class LocationCheck : public ::testing::Test {
 protected:

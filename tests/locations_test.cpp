@@ -37,6 +37,12 @@ TEST(Locations, ReadsGoodLines) {
         {"Negative zero\t-0.0\t-0", "Negative zero", 0, 0},
         {"  Trimmed like mountains.txt \t1.5\t2.5", "Trimmed like mountains.txt", 1.5, 2.5},
         {"Pico Cristóbal Colón\t10.8383\t-73.6870", "Pico Cristóbal Colón", 10.8383, -73.6870},
+        // Plain decimals too small for a double are the numbers they are: 0, or the nearest
+        // (subnormal) double.
+        {"Tiny\t0." + std::string(400, '0') + "1\t-0." + std::string(400, '0') + "1", "Tiny", 0, 0},
+        {"Subnormal\t0." + std::string(315, '0') + "1\t12.5", "Subnormal", 1e-316, 12.5},
+        {"Long zeros\t" + std::string(400, '0') + "45.5\t-7." + std::string(400, '0'), "Long zeros",
+         45.5, -7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -92,6 +98,10 @@ TEST(Locations, BadLinesAreReportedWithFileAndLine) {
         {"South of the pole\t-91\t0\n", 2, "Latitude -91 is outside -90..90"},
         {"Past the date line\t0\t180.5\n", 2, "Longitude 180.5 is outside -180..180"},
         {"Far west\t0\t-360\n", 2, "Longitude -360 is outside -180..180"},
+        {"Too large for a double\t1" + std::string(400, '0') + "\t0\n", 2,
+         "Latitude 1" + std::string(400, '0') + " is outside -90..90"},
+        {"Too small below zero\t0\t-1" + std::string(400, '0') + ".5\n", 2,
+         "Longitude -1" + std::string(400, '0') + ".5 is outside -180..180"},
         {"# comment\nK2\t36\t77\n", 3, "\"K2\" is given twice (first on line 1)"},
     };
     TempFolder folder;

@@ -48,6 +48,32 @@ TEST(MapGeometry, OddEvenRuleOverAllRings) {
     }
 }
 
+// Distances on the mean sphere (R = 6371 km) known without the formula under test: a degree of
+// longitude at the equator is 2 pi R / 360, a pole to the equator a quarter of the circumference,
+// antipodes half of it.
+TEST(MapGeometry, GreatCircleDistancesOfKnownPlaces) {
+    const struct {
+        const char* what;
+        TGeoPoint a, b;
+        double km;
+    } cases[] = {
+        {"a degree of longitude at the equator", {0, 0}, {0, 1}, 111.195},
+        {"the same across the date line", {0, 179.5}, {0, -179.5}, 111.195},
+        {"a degree of latitude", {45, 10}, {46, 10}, 111.195},
+        {"pole to equator", {90, 0}, {0, 0}, 10007.543},
+        {"pole to equator elsewhere", {-90, 0}, {0, 123}, 10007.543},
+        {"antipodes", {0, 0}, {0, 180}, 20015.087},
+        {"antipodes off the equator", {27.9881, 86.9250}, {-27.9881, -93.0750}, 20015.087},
+        {"the same place", {27.9881, 86.9250}, {27.9881, 86.9250}, 0},
+        // 2 R asin(cos 60° sin 0.5°): a little less than half the equator's degree.
+        {"a degree of longitude at 60 degrees north", {60, 0}, {60, 1}, 55.597},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(GreatCircleKm(c.a, c.b), c.km, 0.001) << c.what;
+        EXPECT_NEAR(GreatCircleKm(c.b, c.a), c.km, 0.001) << c.what << ", backwards";
+    }
+}
+
 TEST(MapGeometry, BorderDistanceAgreesWithTheGreatCircle) {
     struct TCase {
         const char* what;
@@ -74,6 +100,64 @@ TEST(MapGeometry, BorderDistanceTakesTheShortWayOverTheDateLine) {
     const TGeoPoint place = {-16.5, -179.9};
     EXPECT_NEAR(BorderDistanceKm(east, place), GreatCircleKm(place, {-16.5, 180}), 0.1);
     EXPECT_FALSE(IsInCountry(east, place));
+}
+
+TEST(MapGeometry, BoundsHoldTheRingsPlacesAndNothingBeyond) {
+    const TGeoBounds notch = BoundsOf(Fixture.Rings[0]);
+    EXPECT_EQ(notch.South, 0);
+    EXPECT_EQ(notch.North, 10);
+    EXPECT_EQ(notch.West, 0);
+    EXPECT_EQ(notch.East, 10);
+    const struct {
+        TGeoPoint place;
+        bool held;
+    } cases[] = {
+        {{5, 5}, true},      {{0, 0}, true},
+        {{10, 10}, true},    {{9, 5}, true},  // in the notch too
+        {{10.01, 5}, false}, {{-0.01, 5}, false},
+        {{5, 10.01}, false}, {{5, -0.01}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(notch.Holds(c.place), c.held) << c.place.Latitude << ", " << c.place.Longitude;
+    }
+    EXPECT_FALSE(BoundsOf({}).Holds({0, 0})) << "an empty ring holds nothing";
+}
+
+TEST(MapGeometry, HolesAreRingsInsideAnOddNumberOfTheOthers) {
+    const auto square = [](double west, double south, double side) {
+        return Ring({{west, south},
+                     {west + side, south},
+                     {west + side, south + side},
+                     {west, south + side}});
+    };
+    const struct {
+        const char* what;
+        TMapCountry country;
+        std::vector<bool> holes;
+    } cases[] = {
+        {"one ring", {"A", {square(0, 0, 10)}}, {false}},
+        {"a lake and an island", Fixture, {false, true, false}},
+        {"the lake given before the land",
+         {"B", {square(4, 4, 1), square(0, 0, 10)}},
+         {true, false}},
+        {"an island in the lake",
+         {"C", {square(0, 0, 10), square(2, 2, 6), square(4, 4, 1)}},
+         {false, true, false}},
+        // The notch's own place (5, 8) lies within the notched square's bounds but outside it.
+        {"in the bounds of a concave ring, outside it",
+         {"D", {Fixture.Rings[0], Ring({{5, 8}, {5.2, 8}, {5.1, 8.5}})}},
+         {false, false}},
+        {"two islands", {"E", {square(0, 0, 1), square(5, 5, 1)}}, {false, false}},
+        {"an empty ring", {"F", {square(0, 0, 10), {}}}, {false, false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindHoles(c.country), c.holes) << c.what;
+        EXPECT_EQ(HolesOf(c.country), c.holes) << c.what << ": a country without marks";
+    }
+    // Marks, as a map file gives them, are taken as they stand.
+    TMapCountry marked = Fixture;
+    marked.Holes = {true, false, true};
+    EXPECT_EQ(HolesOf(marked), marked.Holes);
 }
 
 TEST(MapGeometry, ShippedMapPlacesKnownTownsInTheirCountries) {

@@ -12,9 +12,12 @@
 
 namespace {
 
-std::set<std::string> ShippedMapNames() {
+// Both shipped maps, 1:50m and 1:10m, take the same names.
+const std::string MapFiles[] = {WorldMapFile, DetailedWorldMapFile};
+
+std::set<std::string> ShippedMapNames(const std::string& file) {
     TWorldMap map;
-    ReadWorldMap(map, ALTIQUEST_DATA_DIR);
+    ReadWorldMap(map, ALTIQUEST_DATA_DIR, file);
     std::set<std::string> names;
     for (const auto& country : map) {
         names.insert(country.Name);
@@ -46,33 +49,39 @@ std::set<std::pair<std::string, std::string>> ShippedCountries() {
 }
 
 TEST(MapNames, EveryCountryOfTheShippedDataIsOnTheMap) {
-    const auto onTheMap = ShippedMapNames();
-    for (const auto& [country, where] : ShippedCountries()) {
-        const auto names = MapCountryNames(country);
-        if (names.empty()) {
-            // Too small for the map: then no mountain may stand in it.
-            EXPECT_EQ(where.rfind("mountains.txt", 0), std::string::npos)
-                << country << ", " << where;
-        }
-        for (const auto& name : names) {
-            EXPECT_TRUE(onTheMap.count(name))
-                << country << " (" << where << ") as \"" << name << "\"";
+    for (const std::string& file : MapFiles) {
+        SCOPED_TRACE(file);
+        const auto onTheMap = ShippedMapNames(file);
+        for (const auto& [country, where] : ShippedCountries()) {
+            const auto names = MapCountryNames(country);
+            if (names.empty()) {
+                // Too small for the map: then no mountain may stand in it.
+                EXPECT_EQ(where.rfind("mountains.txt", 0), std::string::npos)
+                    << country << ", " << where;
+            }
+            for (const auto& name : names) {
+                EXPECT_TRUE(onTheMap.count(name))
+                    << country << " (" << where << ") as \"" << name << "\"";
+            }
         }
     }
 }
 
 TEST(MapNames, TableHoldsOnlyNamesOfOurDataThatDiffer) {
-    const auto onTheMap = ShippedMapNames();
-    std::set<std::string> ours;
-    for (const auto& entry : ShippedCountries()) {
-        ours.insert(entry.first);
-    }
-    for (const auto& entry : MapNameTable()) {
-        EXPECT_TRUE(ours.count(entry.Ours)) << entry.Ours << " is in none of our files";
-        EXPECT_FALSE(entry.OnTheMap == std::vector<std::string>{entry.Ours})
-            << entry.Ours << " needs no entry";
-        for (const auto& name : entry.OnTheMap) {
-            EXPECT_TRUE(onTheMap.count(name)) << name << " is not on the map";
+    for (const std::string& file : MapFiles) {
+        SCOPED_TRACE(file);
+        const auto onTheMap = ShippedMapNames(file);
+        std::set<std::string> ours;
+        for (const auto& entry : ShippedCountries()) {
+            ours.insert(entry.first);
+        }
+        for (const auto& entry : MapNameTable()) {
+            EXPECT_TRUE(ours.count(entry.Ours)) << entry.Ours << " is in none of our files";
+            EXPECT_FALSE(entry.OnTheMap == std::vector<std::string>{entry.Ours})
+                << entry.Ours << " needs no entry";
+            for (const auto& name : entry.OnTheMap) {
+                EXPECT_TRUE(onTheMap.count(name)) << name << " is not on the map";
+            }
         }
     }
 }

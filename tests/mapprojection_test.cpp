@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/map/mapprojection.h"
+#include "mountaindata/mapprojection.h"
 
 namespace {
 
@@ -19,6 +19,56 @@ bool Inside(const TPlanePoint& point, double margin = 0) {
 const std::vector<TGeoPoint> Alps = {{45.83, 6.86}, {46.54, 8.13}, {47.42, 10.99}, {42.63, 0.66}};
 // Across the date line: Fiji, Samoa, the Chatham Islands.
 const std::vector<TGeoPoint> Pacific = {{-17.8, 178.0}, {-13.6, -172.5}, {-44.0, -176.5}};
+
+// Reference points of an independent implementation, PROJ 9.1.1's natearth on a sphere of
+// 6,400,000 m: echo "2 1" | proj -f "%.4f" +proj=natearth +R=6400000. A round trip alone would
+// pass a wrong coefficient.
+constexpr double ProjRadius = 6400000;
+const struct {
+    TGeoPoint place;
+    double x, y;  // metres
+} ProjPoints[] = {
+    {{1, 2}, 194507.2653, 112508.7374},
+    {{60, 10}, 796453.8793, 6685249.6972},
+    {{60, -75}, -5973404.0946, 6685249.6972},
+    {{-84, 150}, 9294421.9555, -8846997.6616},
+    {{84, -180}, -11153306.3466, 8846997.6616},
+    {{-45, 30}, 2628253.3931, -5075528.9242},
+    {{90, 0}, 0, 9103299.2431},
+};
+
+TEST(MapProjectionTest, NaturalEarthAgreesWithProj) {
+    for (const auto& p : ProjPoints) {
+        const TUnitPlanePoint point = NaturalEarth(p.place);
+        EXPECT_NEAR(point.X * ProjRadius, p.x, 0.01)
+            << p.place.Latitude << ", " << p.place.Longitude;
+        EXPECT_NEAR(point.Y * ProjRadius, p.y, 0.01)
+            << p.place.Latitude << ", " << p.place.Longitude;
+    }
+}
+
+// The world map is PROJ's plane scaled and shifted: the same proportions, y downwards.
+TEST(MapProjectionTest, WorldMapIsTheNaturalEarthPlaneScaled) {
+    const TMapProjection world = TMapProjection::World(Width, Height);
+    const TPlanePoint origin = world.Forward({0, 0});
+    const TPlanePoint unit = world.Forward({60, -75});  // a reference point far from both axes
+    const double scaleX = (unit.X - origin.X) / -5973404.0946;
+    const double scaleY = (origin.Y - unit.Y) / 6685249.6972;
+    EXPECT_NEAR(scaleX, scaleY, 1e-12);
+    for (const auto& p : ProjPoints) {
+        const TPlanePoint point = world.Forward(p.place);
+        // The map takes the date line as 180° E, on its east edge.
+        const double x = p.place.Longitude == -180 ? -p.x : p.x;
+        EXPECT_NEAR(point.X, origin.X + scaleX * x, 1e-6) << p.place.Latitude;
+        EXPECT_NEAR(point.Y, origin.Y - scaleY * p.y, 1e-6) << p.place.Latitude;
+        const auto back = world.Inverse(point);
+        ASSERT_TRUE(back.has_value()) << "the outline itself is on the Earth: " << p.place.Latitude;
+        EXPECT_NEAR(back->Latitude, p.place.Latitude, 1e-6);
+        if (std::abs(p.place.Latitude) < 90) {
+            EXPECT_NEAR(back->Longitude, p.place.Longitude == -180 ? 180 : p.place.Longitude, 1e-6);
+        }
+    }
+}
 
 TEST(MapProjectionTest, InverseTakesEachPixelBackToItsPlace) {
     const struct {
@@ -99,8 +149,7 @@ TEST(MapProjectionTest, AreaHoldsEveryPlaceWithAMarginAndKeepsShapes) {
         const TPlanePoint at = area.Forward(centre);
         const double degreeNorth = at.Y - area.Forward({centre.Latitude + 1, centre.Longitude}).Y;
         const double degreeEast = area.Forward({centre.Latitude, centre.Longitude + 1}).X - at.X;
-        EXPECT_NEAR(degreeEast / degreeNorth, std::cos(centre.Latitude * M_PI / 180), 1e-6)
-            << c.what;
+        EXPECT_NEAR(degreeEast / degreeNorth, std::cos(Radians(centre.Latitude)), 1e-6) << c.what;
     }
     EXPECT_TRUE(TMapProjection::Around({}, Width, Height).IsWorld()) << "no places: the world";
 }

@@ -68,7 +68,7 @@ TEST(SetTitle, CodeOutsideTheTableGivesNoListPart) {
     }
 }
 
-// A1 is shown without the first "#" of a name, the world leaves out names ending in "#".
+// A1 is shown without the twin mark (a trailing "#"), the world leaves out names ending in "#".
 TEST_F(QuizSetupTest, QuizListFollowsTheMarksInTheNames) {
     TDataSet data = SmallWorld();
     data.mountains = {
@@ -85,7 +85,7 @@ TEST_F(QuizSetupTest, QuizListFollowsTheMarksInTheNames) {
         TItem item;
         std::vector<std::string> names;
     } cases[] = {
-        {&TfMontara::moptionsListAS, {"Alpha", "Beta#", "Gamma"}},
+        {&TfMontara::moptionsListAS, {"Alpha", "Be#ta", "Gamma"}},
         {&TfMontara::moptionsListAS2, {"Delta#", "Ep#silon"}},
         {&TfMontara::moptionsListEU, {"Mid#dle", ""}},
         {&TfMontara::mOptionsListAll, {"Mid#dle", "", "Gamma", "Ep#silon"}},

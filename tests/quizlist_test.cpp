@@ -44,15 +44,17 @@ TEST(QuizList, HoldsThePositionsOfTheListInTableOrder) {
     EXPECT_TRUE(list.empty());
 }
 
-TEST(QuizList, AsiaIShowsNamesWithoutTheirFirstMark) {
+// Asia I shows its twins without the twin mark, a trailing "#", as the places and the learning
+// boxes name them; a "#" inside a name stays, in every list.
+TEST(QuizList, AsiaIShowsNamesWithoutTheirTwinMark) {
     const struct {
         const char* name;
         const char* code;
         const char* shown;
     } cases[] = {
-        {"Alpha#", "A1", "Alpha"},  {"Be#ta#", "A1", "Beta#"},
-        {"Gamma", "A1", "Gamma"},   {"#", "A1", ""},
-        {"Delta#", "A2", "Delta#"}, {"Mid#dle", "--", "Mid#dle"},
+        {"Alpha#", "A1", "Alpha"},  {"Be#ta#", "A1", "Be#ta"},  {"Mid#dle", "A1", "Mid#dle"},
+        {"#Lead", "A1", "#Lead"},   {"Gamma", "A1", "Gamma"},   {"#", "A1", ""},
+        {"Two##", "A1", "Two#"},    {"Delta#", "A2", "Delta#"}, {"Mid#dle", "--", "Mid#dle"},
         {"Alpha#", "EU", "Alpha#"},
     };
     for (const auto& c : cases) {

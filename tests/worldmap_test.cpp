@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,11 +44,12 @@ void ExpectRing(const std::vector<TGeoPoint>& actual, const TPlaces& expected) {
 }
 
 // Two squares side by side sharing the border x = 100 (arc 1, run backwards by the right one),
-// the left one with a square hole; comments, an empty line and CR LF line ends between them.
+// the left one with a square hole, marked so; comments, an empty line and CR LF line ends between
+// them.
 const std::string TwoCountries =
     "# head\r\n" + Arc({{100, 0}, {100, 100}}) + Arc({{100, 100}, {0, 100}, {0, 0}, {100, 0}}) +
     "\n" + Arc({{100, 0}, {200, 0}, {200, 100}, {100, 100}}) +
-    Arc({{20, 20}, {20, 40}, {40, 40}, {40, 20}, {20, 20}}) + "C\tLeft\t1 2\t4\nC\tRight\t3 -1\n";
+    Arc({{20, 20}, {20, 40}, {40, 40}, {40, 20}, {20, 20}}) + "C\tLeft\t1 2\th 4\nC\tRight\t3 -1\n";
 
 TEST(WorldMap, ReadsCountriesFromSharedArcs) {
     TempFolder folder;
@@ -57,9 +59,26 @@ TEST(WorldMap, ReadsCountriesFromSharedArcs) {
     ASSERT_EQ(map[0].Rings.size(), 2u);
     ExpectRing(map[0].Rings[0], {{100, 0}, {100, 100}, {0, 100}, {0, 0}});
     ExpectRing(map[0].Rings[1], {{20, 20}, {20, 40}, {40, 40}, {40, 20}});
+    EXPECT_EQ(map[0].Holes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(map[0].Line, 7);
     EXPECT_EQ(map[1].Name, "Right");
     ASSERT_EQ(map[1].Rings.size(), 1u);
     ExpectRing(map[1].Rings[0], {{100, 0}, {200, 0}, {200, 100}, {100, 100}});
+    EXPECT_EQ(map[1].Holes, std::vector<bool>{false});
+    EXPECT_EQ(map[1].Line, 8);
+}
+
+// The marks are taken as the file gives them, whatever the rings: checking them against the
+// rings is --check-data's work, not the start's.
+TEST(WorldMap, HoleMarksAreReadAsGiven) {
+    TempFolder folder;
+    const TWorldMap map = Read(folder, Arc({{0, 0}, {10, 0}, {10, 10}, {0, 0}}) +
+                                           Arc({{20, 0}, {30, 0}, {30, 10}, {20, 0}}) +
+                                           "C\tMarked\th 1\t2\nC\tPlain\t-1\th -2\n");
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map[0].Holes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(map[1].Holes, (std::vector<bool>{false, true}));
+    ExpectRing(map[1].Rings[1], {{20, 0}, {30, 10}, {30, 0}});
 }
 
 TEST(WorldMap, DecodesTheNumbersTheScriptWrites) {
@@ -87,6 +106,9 @@ TEST(WorldMap, BadLinesAreReportedWithFileAndLine) {
         {"empty name", "C\t\t1\n", 2, "needs a name and at least one ring"},
         {"empty ring", "C\tX\t\t1\n", 2, "\"\" is an invalid integer"},
         {"trailing tab", "C\tX\t1\t\n", 2, "\"\" is an invalid integer"},
+        {"hole mark alone", "C\tX\t1\th \n", 2, "\"\" is an invalid integer"},
+        {"hole mark without its blank", "C\tX\th1\n", 2, "\"h1\" is an invalid integer"},
+        {"hole mark after a number", "C\tX\t1 h\n", 2, "\"h\" is an invalid integer"},
         {"arc number not a number", "C\tX\tone\n", 2, "\"one\" is an invalid integer"},
         {"two blanks", "C\tX\t1  1\n", 2, "\"\" is an invalid integer"},
         {"arc 0", "C\tX\t0\n", 2, "Arc 0 is not given before this line"},
@@ -107,6 +129,16 @@ TEST(WorldMap, BadLinesAreReportedWithFileAndLine) {
         {"number too long", "A\t" + std::string(7, '_') + "?\n", 2, "number that is too long"},
         {"longitude past 180", Arc({{18000, 0}, {18001, 0}}), 2, "leaves the range"},
         {"latitude past -90", Arc({{0, -9000}, {0, -9001}}), 2, "leaves the range"},
+        // A ring that ends with an arc of zero steps would end on its first place again.
+        {"ring closed by an arc of zero steps", Arc({{0, 0}, {0, 0}}) + "C\tX\t1 2\n", 2,
+         "gives the same place twice in a row"},
+        {"place repeated inside an arc", Arc({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}}), 2,
+         "gives the same place twice in a row"},
+        // Drawn the short way over the date line, inside-tested the long way across the map.
+        {"step of more than 180 degrees east", Arc({{-9000, 0}, {9001, 0}, {9001, 10}, {-9000, 0}}),
+         2, "steps 180 degrees of longitude or more"},
+        {"step of 180 degrees west", "\n" + Arc({{9000, 0}, {-9000, 0}}), 3,
+         "steps 180 degrees of longitude or more"},
     };
     TempFolder folder;
     for (const auto& c : cases) {
@@ -118,11 +150,80 @@ TEST(WorldMap, BadLinesAreReportedWithFileAndLine) {
     }
 }
 
+// The limits of the rules above: a step just short of half the globe, and places that meet again
+// after other places, are a ring's own.
+TEST(WorldMap, StepsShortOfHalfTheGlobeAndReturnsAreRead) {
+    TempFolder folder;
+    const TWorldMap map =
+        Read(folder, Arc({{-8999, 0}, {9000, 0}, {9000, 10}, {-8999, 0}}) +
+                         Arc({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {-10, 0}, {-10, -10}, {0, 0}}) +
+                         "C\tWide\t1\nC\tEight\t2\n");
+    ASSERT_EQ(map.size(), 2u);
+    ExpectRing(map[0].Rings[0], {{-8999, 0}, {9000, 0}, {9000, 10}});
+    ExpectRing(map[1].Rings[0], {{0, 0}, {10, 0}, {10, 10}, {0, 0}, {-10, 0}, {-10, -10}});
+}
+
 TEST(WorldMap, MissingFileIsAnInOutError) {
     TempFolder folder;
     TWorldMap map = {{"stale", {}}};
     EXPECT_THROW(ReadWorldMap(map, folder.Str()), EInOutError);
     EXPECT_TRUE(map.empty());
+}
+
+// The rules every ring of a shipped map keeps, whatever its scale.
+void ExpectSoundRings(const TWorldMap& map) {
+    for (const auto& country : map) {
+        ASSERT_EQ(country.Holes.size(), country.Rings.size()) << country.Name;
+        for (const auto& ring : country.Rings) {
+            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                EXPECT_LT(std::abs(ring[i].Longitude - ring[j].Longitude), 180.0) << country.Name;
+                EXPECT_FALSE(ring[i].Latitude == ring[j].Latitude &&
+                             ring[i].Longitude == ring[j].Longitude)
+                    << country.Name;
+            }
+        }
+    }
+}
+
+// The borders at 1:10m for a closely zoomed map: every country of the 1:50m map and a few small
+// ones more, more holes and many more places, in about 1 MB.
+TEST(WorldMap, DetailedMapHoldsEveryCountryOfTheWorldMapInMoreDetail) {
+    TWorldMap coarse;
+    TWorldMap detailed;
+    ReadWorldMap(coarse, ALTIQUEST_DATA_DIR);
+    ReadWorldMap(detailed, ALTIQUEST_DATA_DIR, DetailedWorldMapFile);
+    const auto find = [&detailed](const std::string& name) {
+        return std::find_if(detailed.begin(), detailed.end(),
+                            [&name](const TMapCountry& c) { return c.Name == name; });
+    };
+    const auto places = [](const TWorldMap& map) {
+        size_t n = 0;
+        for (const auto& country : map) {
+            for (const auto& ring : country.Rings) {
+                n += ring.size();
+            }
+        }
+        return n;
+    };
+    EXPECT_GE(detailed.size(), coarse.size());
+    EXPECT_LT(detailed.size(), coarse.size() + 20);
+    const auto holes = [](const TWorldMap& map) {
+        size_t n = 0;
+        for (const auto& country : map) {
+            n += std::count(country.Holes.begin(), country.Holes.end(), true);
+        }
+        return n;
+    };
+    for (const auto& country : coarse) {
+        EXPECT_NE(find(country.Name), detailed.end()) << country.Name;
+    }
+    EXPECT_GE(holes(detailed), holes(coarse)) << "more lakes and enclaves show";
+    EXPECT_EQ(find("Antarctica"), detailed.end());
+    EXPECT_GT(places(detailed), 3 * places(coarse));
+    ExpectSoundRings(detailed);
+    EXPECT_LE(
+        std::filesystem::file_size(std::string(ALTIQUEST_DATA_DIR) + "/" + DetailedWorldMapFile),
+        1u << 20);
 }
 
 TEST(WorldMap, ShippedMapHoldsTheCountriesOfTheWorld) {
@@ -143,13 +244,7 @@ TEST(WorldMap, ShippedMapHoldsTheCountriesOfTheWorld) {
     EXPECT_EQ(std::find(names.begin(), names.end(), "Antarctica"), names.end());
     EXPECT_GT(map.size(), 200u);
     // No ring spans the map: those that cross the date line are cut there.
-    for (const auto& country : map) {
-        for (const auto& ring : country.Rings) {
-            for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-                EXPECT_LE(std::abs(ring[i].Longitude - ring[j].Longitude), 180.0) << country.Name;
-            }
-        }
-    }
+    ExpectSoundRings(map);
     // Shared borders count once per side here: the file's own points are fewer.
     EXPECT_GT(places, 30000u);
     EXPECT_LT(places, 100000u);

@@ -44,58 +44,6 @@ QPointF Pixel(const TMapProjection& projection, const TGeoPoint& place) {
     return {point.X, point.Y};
 }
 
-struct TBounds {
-    double South = 90, North = -90, West = 180, East = -180;
-    bool Holds(const TGeoPoint& place) const {
-        return place.Latitude >= South && place.Latitude <= North && place.Longitude >= West &&
-               place.Longitude <= East;
-    }
-};
-
-TBounds BoundsOf(const std::vector<TGeoPoint>& ring) {
-    TBounds bounds;
-    for (const TGeoPoint& place : ring) {
-        bounds.South = std::min(bounds.South, place.Latitude);
-        bounds.North = std::max(bounds.North, place.Latitude);
-        bounds.West = std::min(bounds.West, place.Longitude);
-        bounds.East = std::max(bounds.East, place.Longitude);
-    }
-    return bounds;
-}
-
-// A ring is a hole when the country's other rings surround it an odd number of times; only the
-// rings whose bounds hold its first place are looked at, which for islands is none.
-std::vector<bool> HolesOf(const TMapCountry& country) {
-    const auto& rings = country.Rings;
-    std::vector<bool> holes(rings.size(), false);
-    if (rings.size() < 2) {
-        return holes;
-    }
-    std::vector<TBounds> bounds;
-    bounds.reserve(rings.size());
-    for (const auto& ring : rings) {
-        bounds.push_back(BoundsOf(ring));
-    }
-    for (size_t r = 0; r < rings.size(); ++r) {
-        if (rings[r].empty()) {
-            continue;
-        }
-        const TGeoPoint& first = rings[r][0];
-        for (size_t other = 0; other < rings.size(); ++other) {
-            if (other != r && bounds[other].Holds(first) && IsInRing(rings[other], first)) {
-                holes[r] = !holes[r];
-            }
-        }
-    }
-    return holes;
-}
-
-// Into (-180, 180], as the projection takes a step from one place of a ring to the next.
-double EastOf(double from, double to) {
-    const double east = std::fmod(to - from, 360.0);
-    return east > 180 ? east - 360 : east <= -180 ? east + 360 : east;
-}
-
 QString MarkDescription(const std::optional<TGeoPoint>& mark) {
     return mark ? QStr("Mark at " + CoordinatesText(*mark)) : QStringLiteral("No mark set");
 }
@@ -109,7 +57,7 @@ std::vector<QLineF> LineOnMap(const TMapProjection& projection, const TGeoPoint&
     // The places on the short way, latitude and longitude in proportion. A ring of two places
     // runs on over the map's edge, where the second alone is drawn at the other side: the way
     // crosses the edge where the two part.
-    const double east = EastOf(from.Longitude, to.Longitude);
+    const double east = WrappedLongitude(to.Longitude - from.Longitude);
     const auto along = [&](double share) {
         return TGeoPoint{from.Latitude + share * (to.Latitude - from.Latitude),
                          from.Longitude + share * east};

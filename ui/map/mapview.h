@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "mountaindata/geopoint.h"
+#include "mountaindata/mapprojection.h"
 #include "mountaindata/worldmap.h"
-#include "ui/map/mapprojection.h"
 
 // The map below the quiz controls: land, borders and water drawn from the world map once into
 // a cached picture, the marks of the series and of the current question drawn over it. In the

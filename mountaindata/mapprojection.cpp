@@ -1,4 +1,4 @@
-#include "ui/map/mapprojection.h"
+#include "mountaindata/mapprojection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Radians = Pi / 180;
 
 // Without Antarctica: from south of Cape Horn to the north of Greenland.
 constexpr double WorldSouth = -58;
@@ -19,17 +16,6 @@ constexpr double WorldNorth = 84;
 constexpr double MarginShare = 0.15;
 constexpr double MinimumMargin = 2;
 constexpr double MinimumSpan = 10;
-
-// Into (-180, 180].
-double Wrapped(double degrees) {
-    double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped <= -180) {
-        wrapped += 360;
-    } else if (wrapped > 180) {
-        wrapped -= 360;
-    }
-    return wrapped;
-}
 
 // The Natural Earth projection (Šavrič, Jenny, Patterson, 2011), in radians.
 double NaturalEarthWidth(double phi) {
@@ -93,10 +79,15 @@ std::pair<double, double> WithMargin(double low, double high) {
 
 }  // namespace
 
+TUnitPlanePoint NaturalEarth(const TGeoPoint& place) {
+    const double phi = Radians(place.Latitude);
+    return {Radians(place.Longitude) * NaturalEarthWidth(phi), NaturalEarthHeight(phi)};
+}
+
 TMapProjection::TMapProjection(TKind kind, double centreLongitude, double centreLatitude)
     : kind_(kind),
       centreLongitude_(centreLongitude),
-      cosCentre_(std::cos(centreLatitude * Radians)) {}
+      cosCentre_(std::cos(Radians(centreLatitude))) {}
 
 TMapProjection TMapProjection::World(double width, double height) {
     TMapProjection projection(TKind::NaturalEarth, 0, 0);
@@ -123,18 +114,18 @@ TMapProjection TMapProjection::Around(const std::vector<TGeoPoint>& places, doub
     south = std::max(south, -89.0);
     north = std::min(north, 89.0);
     const double middle = (west + east) / 2;
-    TMapProjection projection(TKind::Equirectangular, Wrapped(middle), (south + north) / 2);
+    TMapProjection projection(TKind::Equirectangular, WrappedLongitude(middle),
+                              (south + north) / 2);
     projection.Fit(west - middle, east - middle, south, north, width, height);
     return projection;
 }
 
 TMapProjection::TPlane TMapProjection::ToPlane(double latitude, double longitudeFromCentre) const {
-    const double phi = latitude * Radians;
-    const double lambda = longitudeFromCentre * Radians;
     if (kind_ == TKind::NaturalEarth) {
-        return {lambda * NaturalEarthWidth(phi), NaturalEarthHeight(phi)};
+        const TUnitPlanePoint point = NaturalEarth({latitude, longitudeFromCentre});
+        return {point.X, point.Y};
     }
-    return {lambda * cosCentre_, phi};
+    return {Radians(longitudeFromCentre) * cosCentre_, Radians(latitude)};
 }
 
 // west and east are taken from the centre longitude; the view takes the box's projected bounds,
@@ -164,7 +155,7 @@ TPlanePoint TMapProjection::ToPixels(const TPlane& plane) const {
 }
 
 TPlanePoint TMapProjection::Forward(const TGeoPoint& place) const {
-    return ToPixels(ToPlane(place.Latitude, Wrapped(place.Longitude - centreLongitude_)));
+    return ToPixels(ToPlane(place.Latitude, WrappedLongitude(place.Longitude - centreLongitude_)));
 }
 
 std::optional<TGeoPoint> TMapProjection::Inverse(const TPlanePoint& point) const {
@@ -173,12 +164,13 @@ std::optional<TGeoPoint> TMapProjection::Inverse(const TPlanePoint& point) const
     double phi = v;
     double lambda = 0;
     if (kind_ == TKind::NaturalEarth) {
-        if (std::abs(v) > NaturalEarthHeight(Pi / 2)) {
+        // The outline itself is on the Earth, though rounding may take it a hair beyond.
+        if (std::abs(v) > NaturalEarthHeight(Pi / 2) * (1 + 1e-12)) {
             return std::nullopt;
         }
-        phi = NaturalEarthLatitude(v);
+        phi = std::clamp(NaturalEarthLatitude(v), -Pi / 2, Pi / 2);
         lambda = u / NaturalEarthWidth(phi);
-        if (std::abs(lambda) > Pi) {
+        if (std::abs(lambda) > Pi * (1 + 1e-12)) {
             return std::nullopt;
         }
     } else {
@@ -187,7 +179,7 @@ std::optional<TGeoPoint> TMapProjection::Inverse(const TPlanePoint& point) const
         }
         lambda = u / cosCentre_;
     }
-    return TGeoPoint{phi / Radians, Wrapped(lambda / Radians + centreLongitude_)};
+    return TGeoPoint{Degrees(phi), WrappedLongitude(Degrees(lambda) + centreLongitude_)};
 }
 
 std::vector<TPlanePoint> TMapProjection::Ring(const std::vector<TGeoPoint>& ring) const {
@@ -195,8 +187,9 @@ std::vector<TPlanePoint> TMapProjection::Ring(const std::vector<TGeoPoint>& ring
     points.reserve(ring.size());
     double fromCentre = 0;
     for (size_t i = 0; i < ring.size(); ++i) {
-        fromCentre = i == 0 ? Wrapped(ring[0].Longitude - centreLongitude_)
-                            : fromCentre + Wrapped(ring[i].Longitude - ring[i - 1].Longitude);
+        fromCentre = i == 0
+                         ? WrappedLongitude(ring[0].Longitude - centreLongitude_)
+                         : fromCentre + WrappedLongitude(ring[i].Longitude - ring[i - 1].Longitude);
         points.push_back(ToPixels(ToPlane(ring[i].Latitude, fromCentre)));
     }
     return points;

@@ -11,6 +11,14 @@ struct TPlanePoint {
     double Y = 0;
 };
 
+// The Natural Earth projection itself (Šavrič, Jenny, Patterson, 2011) on a sphere of radius 1
+// centred on the prime meridian: X east, Y north.
+struct TUnitPlanePoint {
+    double X = 0;
+    double Y = 0;
+};
+TUnitPlanePoint NaturalEarth(const TGeoPoint& place);
+
 // How places on the Earth fall on the map's pixels, and back. The whole world is drawn in the
 // Natural Earth projection, a compromise that keeps the shapes of every continent recognisable;
 // a continent's area is drawn equirectangular, its longitudes shortened by the cosine of the
