@@ -41,9 +41,10 @@ struct TMapBench {
     QImage image{Width, Height, QImage::Format_ARGB32_Premultiplied};
 };
 
+std::unique_ptr<TMapBench> shared;
+
 TMapBench& Bench() {
-    static TMapBench bench;
-    return bench;
+    return *shared;
 }
 
 void BM_WholeMap(benchmark::State& state) {
@@ -109,5 +110,5 @@ BENCHMARK(BM_WholeMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerdictRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return RunWidgetBenchmarks(argc, argv, [] { Bench(); });
+    return RunWidgetBenchmarks(argc, argv, shared);
 }

@@ -154,9 +154,10 @@ struct TBenchWindow {
     std::unique_ptr<TBareAnswerTable> bare;
 };
 
+std::unique_ptr<TBenchWindow> shared;
+
 TBenchWindow& Bench() {
-    static TBenchWindow bench;
-    return bench;
+    return *shared;
 }
 
 void Choose(TMenuItem* item) {
@@ -379,8 +380,5 @@ BENCHMARK(BM_StepContinent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepCountries)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return RunWidgetBenchmarks(argc, argv, [] {
-        QApplication::setDoubleClickInterval(0);
-        Bench();
-    });
+    return RunWidgetBenchmarks(argc, argv, shared, [] { QApplication::setDoubleClickInterval(0); });
 }

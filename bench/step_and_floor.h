@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 // Wall seconds of one run of the work.
 inline double Seconds(const std::function<void()>& work) {
@@ -22,17 +23,23 @@ inline void Report(benchmark::State& state, double step, double floor) {
     state.counters["ratio"] = floor > 0 ? step / floor : 0;
 }
 
-// The main of a benchmark over widgets: Qt on the offscreen platform, the benchmark's own
-// preparation (which may time nothing), then the benchmarks.
-inline int RunWidgetBenchmarks(int argc, char** argv, const std::function<void()>& prepare) {
+// The main of a benchmark over widgets: Qt on the offscreen platform, the objects its
+// benchmarks share, then the benchmarks. The shared objects are made once Qt runs and are gone
+// before QApplication is: a widget that outlived it would crash the program at its exit.
+template <class TShared>
+int RunWidgetBenchmarks(
+    int argc, char** argv, std::unique_ptr<TShared>& shared,
+    const std::function<void()>& beforeShared = [] {}) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    prepare();
+    beforeShared();
+    shared = std::make_unique<TShared>();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shared.reset();
     return 0;
 }

@@ -1,19 +1,21 @@
 #include "quiz/regions.h"
 
 #include <QComboBox>
+#include <QStringList>
 
 #include "ui/toolkit/combobox.h"
 #include "ui/toolkit/qtext.h"
 
 void FillRegions(const std::string& listCode, const TAllContinentData& aContinents,
                  QComboBox& cobRegion) {
-    cobRegion.clear();
+    QStringList items;
     const int row = ContinentIndex(listCode);
     if (row >= 0) {
         for (const std::string& region : aContinents[row].Regions) {
-            cobRegion.addItem(QStr(region));
+            items << QStr(region);
         }
     }
+    ReplaceItems(cobRegion, items);
     SetItemIndex(cobRegion, 0);
 }
 

@@ -13,10 +13,12 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/toolkit/dialogs.h"
@@ -289,4 +291,161 @@ TEST_F(QtDialogsTest, InputBoxGivesTheTypedTextOrNothing) {
         EXPECT_FALSE(answer.LeftOpen()) << c.name << " did not close the box";
         EXPECT_EQ(result, c.expected) << c.name;
     }
+}
+
+namespace {
+
+// Moves the keyboard focus with Tab onto the button of that text, as a user without a mouse
+// does; false when Tab never reaches it.
+bool TabTo(QDialog& dialog, const QString& text) {
+    for (int presses = 0; presses < 10; ++presses) {
+        auto* button = qobject_cast<QAbstractButton*>(dialog.focusWidget());
+        if (button && button->text() == text) {
+            return true;
+        }
+        PressKey(dialog, Qt::Key_Tab);
+    }
+    return false;
+}
+
+const char* const ResetText =
+    "Reset your progress? Every stored answer and learning box of every list starts anew.";
+
+}  // namespace
+
+// What stands to be lost is asked with a question mark, the action named on its button beside
+// Cancel; Cancel is the default, has the focus and answers Escape, so that a hasty Return or
+// Escape keeps everything.
+TEST_F(QtDialogsTest, ConfirmNamesTheActionAndDefaultsToCancel) {
+    TShownMessage shown;
+    QString defaultButton, escapeButton, focused;
+    TAnswer answer([&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        shown = {box.windowTitle(),  box.text(), box.informativeText(),
+                 box.detailedText(), box.icon(), ButtonTexts(box)};
+        defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
+        escapeButton = box.escapeButton() ? box.escapeButton()->text() : QString();
+        if (auto* button = qobject_cast<QAbstractButton*>(box.focusWidget())) {
+            focused = button->text();
+        }
+        box.reject();
+    });
+    EXPECT_FALSE(Dialogs().Confirm("Statistics – Ötztal", ResetText, "Reset"));
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(shown.caption, "Statistics – Ötztal");
+    EXPECT_EQ(shown.text, ResetText);
+    EXPECT_EQ(shown.informative, "");
+    EXPECT_EQ(shown.detailed, "");
+    EXPECT_EQ(shown.icon, QMessageBox::Question);
+    // In the order of the platform's button layout, which is not this program's to choose.
+    std::sort(shown.buttons.begin(), shown.buttons.end());
+    EXPECT_EQ(shown.buttons, (std::vector<QString>{"Cancel", "Reset"}));
+    EXPECT_EQ(defaultButton, "Cancel");
+    EXPECT_EQ(escapeButton, "Cancel");
+    EXPECT_EQ(focused, "Cancel");
+}
+
+// Only the action's own button, clicked or pressed from the keyboard, says yes.
+TEST_F(QtDialogsTest, ConfirmActsOnlyOnTheActionsButton) {
+    struct TCase {
+        const char* name;
+        std::function<void(QDialog&)> press;
+        bool confirmed;
+    };
+    const auto key = [](Qt::Key k) { return [k](QDialog& dialog) { PressKey(dialog, k); }; };
+    const auto click = [](const QString& text) {
+        return [text](QDialog& dialog) {
+            if (QAbstractButton* button = ButtonWithText(dialog, text)) {
+                button->click();
+            }
+        };
+    };
+    const auto tabTo = [](const QString& text, Qt::Key k) {
+        return [text, k](QDialog& dialog) {
+            if (TabTo(dialog, text)) {
+                PressKey(dialog, k);
+            }
+        };
+    };
+    const std::vector<TCase> cases = {
+        {"Return", key(Qt::Key_Return), false},
+        {"Enter", key(Qt::Key_Enter), false},
+        {"Space", key(Qt::Key_Space), false},
+        {"Escape", key(Qt::Key_Escape), false},
+        {"Cancel clicked", click("Cancel"), false},
+        {"closed by the window's frame", [](QDialog& d) { d.close(); }, false},
+        {"Reset clicked", click("Reset"), true},
+        {"Tab to Reset, Space", tabTo("Reset", Qt::Key_Space), true},
+        {"Tab to Reset, Return", tabTo("Reset", Qt::Key_Return), true},
+        {"Tab to Reset, Escape", tabTo("Reset", Qt::Key_Escape), false},
+    };
+    for (const TCase& c : cases) {
+        TAnswer answer(c.press);
+        const bool confirmed = Dialogs().Confirm("Statistics", ResetText, "Reset");
+        EXPECT_TRUE(answer.Answered()) << c.name;
+        EXPECT_FALSE(answer.LeftOpen()) << c.name << " did not close the box";
+        EXPECT_EQ(confirmed, c.confirmed) << c.name;
+    }
+}
+
+namespace {
+
+// A service that answers the three boxes every service must and knows nothing more.
+class TPlainDialogs : public TDialogs {
+public:
+    void MessageBox(const std::string& caption, const std::string& text, TMsgKind) override {
+        shown.push_back(caption + "|" + text);
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    bool ErrorBox(const std::string&) override { return true; }
+    std::vector<std::string> shown;
+};
+
+}  // namespace
+
+// A service without the further texts shows the text alone, and one that cannot ask never
+// confirms; the service replaced is handed back, and none at all means Qt's.
+TEST(DialogsService, AServiceOfTheThreeBoxesShowsTheTextAndNeverConfirms) {
+    auto plain = std::make_unique<TPlainDialogs>();
+    TPlainDialogs* installed = plain.get();
+    std::unique_ptr<TDialogs> previous = SetDialogs(std::move(plain));
+    Dialogs().MessageBox("Geography quiz", "Quiz over.", TMsgKind::Information,
+                         {"17 of 20 right (85%).", "Dykh-Tau: 5,205"});
+    EXPECT_FALSE(Dialogs().Confirm("Statistics", ResetText, "Reset"));
+    EXPECT_EQ(installed->shown, std::vector<std::string>{"Geography quiz|Quiz over."});
+    std::unique_ptr<TDialogs> handedBack = SetDialogs(std::move(previous));
+    EXPECT_EQ(handedBack.get(), installed);
+}
+
+// Each box stands over the window it was given, and a window gone leaves the boxes without
+// one rather than with a dangling owner.
+TEST_F(QtDialogsTest, BoxesBelongToTheDialogParentWhileItLives) {
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+        {"message",
+         [] { Dialogs().MessageBox("Geography quiz", "Quiz over.", TMsgKind::Information); }},
+        {"input", [] { Dialogs().InputBox("Geography quiz", "Number of questions", "20"); }},
+        {"confirmation", [] { Dialogs().Confirm("Statistics", ResetText, "Reset"); }},
+        {"error", [] { Dialogs().ErrorBox("Something failed"); }},
+    };
+    auto window = std::make_unique<QWidget>();
+    SetDialogParent(window.get());
+    for (bool windowLives : {true, false}) {
+        if (!windowLives) {
+            window.reset();
+        }
+        for (const auto& [name, open] : boxes) {
+            std::optional<QWidget*> owner;
+            TAnswer answer([&](QDialog& dialog) {
+                owner = dialog.parentWidget();
+                dialog.reject();
+            });
+            open();
+            ASSERT_TRUE(answer.Answered()) << name;
+            EXPECT_EQ(owner, window.get()) << name << (windowLives ? "" : ", window gone");
+        }
+    }
+    SetDialogParent(nullptr);
 }

@@ -46,6 +46,12 @@ done
 expect_exit 0 desktop-file-validate "$entry"
 [ -s "$work/out" ] && fail "desktop-file-validate complains:" && cat "$work/out"
 expect_exit 0 appstreamcli validate --no-net "$metainfo"
+# The metainfo shows every picture of the repository's docs/ folder, and only those.
+docs="$(cd "$(dirname "${BASH_SOURCE[0]}")/../docs" && pwd)"
+listed="$(grep -o '<image>[^<]*</image>' "$metainfo" | sed -E 's|.*/([^/]*)</image>|\1|' | sort)"
+shipped="$(cd "$docs" && ls -1 -- *.png | sort)"
+[ "$listed" = "$shipped" ] || fail "the metainfo's screenshots are not those of $docs:" \
+    "$(diff <(echo "$shipped") <(echo "$listed"))"
 
 # The entry points at the installed program and at the folder that holds data/.
 grep -qx "Exec=$program" "$entry" || fail "Exec is not $program"

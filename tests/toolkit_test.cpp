@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QColor>
@@ -6,12 +7,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "fake_dialogs.h"
 #include "mountaindata/errors.h"
@@ -90,6 +94,64 @@ TEST(ComboBox, EmptyListHasNoSelectionAndItsTextCannotBeRead) {
     combo.addItems({"Alps", "Pyrenees"});
     SetItemIndex(combo, 0);
     EXPECT_EQ(SelectedText(combo), "Alps");
+}
+
+// Under the application's style (Fusion on the offscreen platform), and Fusion and Windows
+// chosen by the user: a long list opens 20 rows high, on the screen.
+TEST(ComboBox, ALongListOpensAtItsVisibleItemsInEveryStyle) {
+    const QString shipped = QApplication::style()->name();
+    for (const QString& style : {shipped, QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QApplication::setStyle(style);
+        QWidget window;
+        auto* combo = new QComboBox(&window);
+        KeepPopupToVisibleItems(*combo);
+        combo->setMaxVisibleItems(20);
+        QStringList ranges;
+        for (int n = 0; n < 200; ++n) {
+            ranges << QStringLiteral("Range %1").arg(n);
+        }
+        ReplaceItems(*combo, ranges);
+        combo->setCurrentIndex(100);  // a menu-like popup would centre this row
+        window.show();
+        combo->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << style.toStdString();
+        const int row = combo->view()->sizeHintForRow(0);
+        ASSERT_GT(row, 0) << style.toStdString();
+        EXPECT_EQ(combo->view()->viewport()->height() / row, 20) << style.toStdString();
+        EXPECT_TRUE(popup->screen()->availableGeometry().contains(popup->frameGeometry()))
+            << style.toStdString();
+        combo->hidePopup();
+    }
+    QApplication::setStyle(shipped);
+}
+
+// The popup's list follows each insertion on its own: a whole list goes in as one.
+TEST(ComboBox, ReplacingTheItemsInsertsThemAtOnce) {
+    struct TCase {
+        const char* name;
+        QStringList before, items;
+    };
+    const std::vector<TCase> cases = {
+        {"into an empty list", {}, {"Alps", "Pyrenees", "Tatra"}},
+        {"over other items", {"Andes", "Rockies"}, {"Alps", "Pyrenees", "Tatra"}},
+        {"fewer than before", {"Andes", "Rockies", "Ural"}, {"Alps"}},
+        {"emptied", {"Andes"}, {}},
+    };
+    for (const TCase& c : cases) {
+        QComboBox combo;
+        combo.addItems(c.before);
+        combo.view();  // the popup's list exists, as once the user opened it
+        QSignalSpy insertions(combo.model(), &QAbstractItemModel::rowsInserted);
+        ReplaceItems(combo, c.items);
+        QStringList shown;
+        for (int i = 0; i < combo.count(); ++i) {
+            shown << combo.itemText(i);
+        }
+        EXPECT_EQ(shown, c.items) << c.name;
+        EXPECT_EQ(combo.view()->model()->rowCount(), c.items.size()) << c.name;
+        EXPECT_EQ(insertions.count(), c.items.isEmpty() ? 0 : 1) << c.name;
+    }
 }
 
 TEST(EditColor, VerdictColoursAndBackToTheDefault) {

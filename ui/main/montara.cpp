@@ -24,6 +24,7 @@
 #include "ui/main/screenreader.h"
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/checkbox.h"
+#include "ui/toolkit/combobox.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/guard.h"
 #include "ui/toolkit/menuitem.h"
@@ -87,7 +88,7 @@ QComboBox* NewCombo(QWidget* parent, const char* name, const char* accessibleNam
     combo->setInsertPolicy(QComboBox::NoInsert);
     // Styles that open the list as a menu around the selected item (Fusion among them) ignore
     // the number of rows and fill the screen with a long list.
-    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    KeepPopupToVisibleItems(*combo);
     combo->setMaxVisibleItems(20);
     return combo;
 }

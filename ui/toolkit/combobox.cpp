@@ -1,9 +1,19 @@
 #include "ui/toolkit/combobox.h"
 
 #include <QComboBox>
+#include <QStringList>
 #include <stdexcept>
 
 #include "ui/toolkit/qtext.h"
+
+void KeepPopupToVisibleItems(QComboBox& combo) {
+    combo.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+void ReplaceItems(QComboBox& combo, const QStringList& items) {
+    combo.clear();
+    combo.addItems(items);
+}
 
 void SetItemIndex(QComboBox& combo, int index) {
     if (index >= 0 && index < combo.count()) {
