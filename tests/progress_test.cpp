@@ -104,14 +104,15 @@ protected:
 TEST_F(StoreTest, NewFileHasTheCurrentLayoutAndPragmas) {
     auto store = Open();
     EXPECT_TRUE(store->InFile());
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     EXPECT_EQ(store->Path(), Path());
     QSqlQuery query(store->Database());
     for (const auto& [pragma, value] : std::vector<std::pair<QString, QString>>{
              {"journal_mode", "wal"},
              {"synchronous", "2"},
              {"foreign_keys", "1"},
-             {"user_version", QString::number(StoreVersion)}}) {
+             {"user_version", QString::number(StoreVersion)},
+             {"application_id", QString::number(StoreApplicationId)}}) {
         ASSERT_TRUE(query.exec("PRAGMA " + pragma)) << pragma.toStdString();
         ASSERT_TRUE(query.next());
         EXPECT_EQ(query.value(0).toString(), value) << pragma.toStdString();
@@ -242,9 +243,13 @@ TEST_F(StoreTest, VersionOneFileIsMigratedAfterABackup) {
     const QByteArray before = FileBytes(Path());
     auto store = Open();
     EXPECT_TRUE(store->InFile());
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    const std::vector<TStoreReport> reports = store->TakeReports();
+    ASSERT_EQ(reports.size(), 1u) << "only the migration, which the user is not told";
+    EXPECT_EQ(reports[0].Event, TStoreEvent::Migrated);
     RawDb raw(Path());
     EXPECT_EQ(raw.Value("PRAGMA user_version"), std::to_string(StoreVersion));
+    EXPECT_EQ(raw.Value("PRAGMA application_id"), std::to_string(StoreApplicationId))
+        << "a file of ours from before the mark gets it";
     EXPECT_EQ(raw.Column("SELECT outcome FROM series ORDER BY id"),
               (std::vector<std::string>{"finished", "cancelled", "open"}));
     EXPECT_EQ(raw.Value("SELECT count(*) FROM answer WHERE is_repeat = 0"), "5");
@@ -281,6 +286,7 @@ TEST_F(StoreTest, VersionOneFileIsMigratedAfterABackup) {
         }
     }
     ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(reports[0].Other.toStdString(), folder.File(backups[0]));
     RawDb backup(QString::fromStdString(folder.File(backups[0])));
     EXPECT_EQ(backup.Value("PRAGMA user_version"), "1");
     EXPECT_EQ(backup.Value("SELECT group_concat(finished) FROM series"), "1,0");
@@ -301,16 +307,14 @@ TEST_F(StoreTest, NewerVersionIsLeftByteForByteAndSaidOnce) {
     {
         auto store = Open();
         EXPECT_EQ(store->State(), TStoreState::NewerVersion);
-        const std::optional<QString> message = store->TakeMessage();
-        ASSERT_TRUE(message);
-        EXPECT_TRUE(message->contains(Path())) << message->toStdString();
-        EXPECT_TRUE(message->contains("newer version")) << message->toStdString();
-        EXPECT_EQ(store->TakeMessage(), std::nullopt) << "said once";
+        EXPECT_EQ(Reports(*store),
+                  std::vector<std::string>{"NewerVersion " + Path().toStdString()});
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{}) << "said once";
         store->BeginSeries(Start());
         EXPECT_GT(store->StoreAnswer(Answer("Mont Blanc", false)), 0) << "the quiz plays on";
         EXPECT_EQ(store->Repeatable(store->LastSeries("EU", 0)).Mistakes.size(), 1u);
         store->EndSeries(TSeriesOutcome::Finished);
-        EXPECT_EQ(store->TakeMessage(), std::nullopt);
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     }
     EXPECT_EQ(FileBytes(Path()), before);
     EXPECT_EQ(Files(), files);
@@ -365,19 +369,19 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     {
         auto store = Open();
         EXPECT_TRUE(store->InFile());
-        const std::optional<QString> message = store->TakeMessage();
-        ASSERT_TRUE(message);
         const QString moved = Path() + ".broken-2026-03-14";
-        EXPECT_TRUE(message->contains(Path() + " ")) << message->toStdString();
-        EXPECT_TRUE(message->contains(moved)) << message->toStdString();
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{"Damaged " + Path().toStdString() +
+                                                            " -> " + moved.toStdString()});
         EXPECT_EQ(FileBytes(moved), damaged);
-        EXPECT_EQ(store->TakeMessage(), std::nullopt);
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{});
         store->BeginSeries(Start());
         EXPECT_EQ(store->StoreAnswer(Answer("Mont Blanc", true)), 1);
     }
     GetParam().damage(Path());
     auto store = Open();
-    EXPECT_TRUE(store->TakeMessage().value_or("").contains(Path() + ".broken-2026-03-14-2"))
+    EXPECT_EQ(Reports(*store),
+              std::vector<std::string>{"Damaged " + Path().toStdString() + " -> " +
+                                       Path().toStdString() + ".broken-2026-03-14-2"})
         << "an earlier broken file is kept too";
     EXPECT_TRUE(QFileInfo::exists(Path() + ".broken-2026-03-14"));
 }
@@ -394,13 +398,11 @@ TEST_F(StoreTest, LockedFileLetsTheQuizPlayOnWithoutStoring) {
     other.Exec("BEGIN EXCLUSIVE");
     auto store = Open(50);
     EXPECT_EQ(store->State(), TStoreState::Unavailable);
-    const QString message = store->TakeMessage().value_or("");
-    EXPECT_TRUE(message.contains(Path())) << message.toStdString();
-    EXPECT_TRUE(message.contains("locked")) << message.toStdString();
-    EXPECT_TRUE(message.contains("not stored")) << message.toStdString();
+    EXPECT_EQ(Reports(*store),
+              std::vector<std::string>{"Unavailable " + Path().toStdString() + " (Locked)"});
     store->BeginSeries(Start());
     EXPECT_GT(store->StoreAnswer(Answer("Mont Blanc", false)), 0);
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     other.Exec("COMMIT");
     EXPECT_EQ(other.Value("SELECT count(*) FROM answer"), "0");
 }
@@ -417,13 +419,17 @@ TEST_F(StoreTest, WriteThatFailsMidSeriesIsSaidOnceAndPlayGoesOn) {
         other.Exec("COMMIT");
     }
     EXPECT_EQ(store->State(), TStoreState::Unavailable);
-    const QString message = store->TakeMessage().value_or("");
-    EXPECT_TRUE(message.contains(Path())) << message.toStdString();
+    const std::vector<TStoreReport> reports = store->TakeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(Described(reports[0]), "WriteFailed " + Path().toStdString());
+    EXPECT_FALSE(reports[0].Detail.isEmpty()) << "SQLite's own words";
     EXPECT_GT(store->StoreAnswer(Answer("Eiger", false)), 0);
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     store->EndSeries(TSeriesOutcome::Finished);
     const TRepeatable left = store->Repeatable(store->LastSeries("EU", 0));
-    EXPECT_EQ(left.Mistakes.size(), 2u) << "the answers since the failure, in memory";
+    EXPECT_EQ(left.Mistakes.size(), 3u)
+        << "the answer before the failure, carried into memory with its series, and the two "
+           "since";
     EXPECT_EQ(RawDb(Path()).Value("SELECT count(*) FROM answer"), "1")
         << "the earlier answer stays";
 }
@@ -432,8 +438,8 @@ TEST_F(StoreTest, FolderThatCannotBeMadeLetsTheQuizPlayOn) {
     folder.Write("occupied", "a file where the folder would be");
     TProgressStore store(QString::fromStdString(folder.File("occupied/progress.sqlite")));
     EXPECT_EQ(store.State(), TStoreState::Unavailable);
-    const QString message = store.TakeMessage().value_or("");
-    EXPECT_TRUE(message.contains("occupied/progress.sqlite")) << message.toStdString();
+    EXPECT_EQ(Reports(store), std::vector<std::string>{"Unavailable " + folder.File("occupied") +
+                                                       "/progress.sqlite (NoFolder)"});
     store.BeginSeries(Start());
     EXPECT_GT(store.StoreAnswer(Answer("Mont Blanc", true)), 0);
     EXPECT_EQ(store.Items().size(), 1u);
@@ -448,7 +454,8 @@ TEST_F(StoreTest, ReadOnlyFileOrFolderLetsTheQuizPlayOn) {
     QFile::setPermissions(Path(), QFile::ReadOwner);
     auto store = Open();
     EXPECT_EQ(store->State(), TStoreState::Unavailable);
-    EXPECT_TRUE(store->TakeMessage().value_or("").contains(Path()));
+    EXPECT_EQ(Reports(*store),
+              std::vector<std::string>{"Unavailable " + Path().toStdString() + " (NotWritable)"});
     store->BeginSeries(Start());
     EXPECT_GT(store->StoreAnswer(Answer("Mont Blanc", true)), 0);
     store.reset();
