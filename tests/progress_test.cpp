@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -73,6 +74,37 @@ TEST_P(LeitnerTest, BoxCountsAndDueTime) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, LeitnerTest, ::testing::ValuesIn(LeitnerCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// When an item is due, also after a clock that ran fast or went back.
+TEST(ScheduleTest, DueTimeUnderAFastOrBackwardClock) {
+    constexpr TMillis Now = 1'700'000'000'000;
+    constexpr TMillis Year = 366 * Day;
+    const struct {
+        const char* name;
+        int box;
+        TMillis due;  // as stored
+        TMillis expected;
+    } cases[] = {
+        {"OverdueStaysAsItWas", 3, Now - 10 * Day, Now - 10 * Day},
+        {"DueThisMoment", 2, Now, Now},
+        {"WaitingWithinItsBox", 4, Now + 3 * Day, Now + 3 * Day},
+        {"AnsweredThisMomentWaitsItsWholeWait", 5, Now + 21 * Day, Now + 21 * Day},
+        {"ClockAYearFastWhenAnswered", 2, Now + Year + Day, Now},
+        {"JustPastTheWaitOfItsBox", 4, Now + 7 * Day + 1, Now},
+        {"BoxOneAnsweredUnderAFastClock", 1, Now + Day, Now},
+        {"ClockGoneBackAYear", 5, Now + Year + 21 * Day, Now},
+        {"DamagedFileFarFuture", 3, std::numeric_limits<TMillis>::max(), Now},
+    };
+    for (const auto& c : cases) {
+        const TItemState item{c.box, 4, 1, c.due - BoxWait(c.box), c.due};
+        EXPECT_EQ(DueTime(item, Now), c.expected) << c.name;
+    }
+    // The clock back in order: the next answer that counts schedules from its own time.
+    TItemState fast{3, 3, 0, Now + Year, Now + Year + BoxWait(3)};
+    const TItemState after = Judged(fast, true, true, Now);
+    EXPECT_EQ(after.Due, Now + BoxWait(4));
+    EXPECT_EQ(after.LastAnswer, Now + Year) << "the latest answer stays the latest";
+}
 
 // A store in a folder of the test's own, on a clock the test moves.
 class StoreTest : public ::testing::Test {
