@@ -11,7 +11,7 @@
 #include <set>
 
 #include "progress/schema.h"
-#include "store_helpers.h"
+#include "store_fixture.h"
 #include "temp_folder.h"
 
 namespace {
@@ -105,33 +105,6 @@ TEST(ScheduleTest, DueTimeUnderAFastOrBackwardClock) {
     EXPECT_EQ(after.Due, Now + BoxWait(4));
     EXPECT_EQ(after.LastAnswer, Now + Year) << "the latest answer stays the latest";
 }
-
-// A store in a folder of the test's own, on a clock the test moves.
-class StoreTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    TMillis now = 1'700'000'000'000;
-    QString Path() const { return QString::fromStdString(folder.File("progress.sqlite")); }
-    std::unique_ptr<TProgressStore> Open(int busyTimeoutMs = 5000) {
-        return std::make_unique<TProgressStore>(
-            Path(), TProgressStore::TOptions{[this] { return now; }, busyTimeoutMs});
-    }
-    static TSeriesStart Start(TSeriesMode mode = TSeriesMode::Normal, int64_t repeats = 0) {
-        return {QStringLiteral("EU"), 0, QStringLiteral("m"), 20, mode, repeats};
-    }
-    static TAnswerRecord Answer(const char* mountain, bool right, int kind = 0) {
-        return {QString::fromUtf8(mountain), kind,
-                right ? QStringLiteral("4,810") : QStringLiteral("1"), QStringLiteral("4,810"),
-                right};
-    }
-    std::set<std::string> Files() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-};
 
 TEST_F(StoreTest, NewFileHasTheCurrentLayoutAndPragmas) {
     auto store = Open();
@@ -266,12 +239,7 @@ TEST_F(StoreTest, RepeatableMistakesSurviveACancelledRepeatAndARestart) {
 }
 
 TEST_F(StoreTest, VersionOneFileIsMigratedAfterABackup) {
-    QFile script(ALTIQUEST_FIXTURES_DIR "/progress_v1.sql");
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-    {
-        RawDb raw(Path());
-        raw.Script(QString::fromUtf8(script.readAll()));
-    }
+    WriteVersionOne();
     const QByteArray before = FileBytes(Path());
     auto store = Open();
     EXPECT_TRUE(store->InFile());
@@ -377,6 +345,20 @@ const TDamageCase DamageCases[] = {
          QFile::remove(path);
          RawDb raw(path);
          raw.Exec("CREATE TABLE recipes (name TEXT)");
+     }},
+    // SQLite's own mark tells another program's database from ours, whatever its version.
+    {"AnotherProgramsMarkOnOurVersion",
+     [](const QString& path) {
+         RawDb raw(path);
+         raw.Exec("PRAGMA application_id = 1347571796");
+     }},
+    {"AnotherProgramsMarkOnANewerVersion",
+     [](const QString& path) {
+         QFile::remove(path);
+         RawDb raw(path);
+         raw.Exec("CREATE TABLE recipes (name TEXT)");
+         raw.Exec("PRAGMA application_id = 1347571796");
+         raw.Exec(QStringLiteral("PRAGMA user_version = %1").arg(StoreVersion + 3));
      }},
 };
 
