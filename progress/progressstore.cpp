@@ -114,9 +114,8 @@ int64_t TProgressStore::StoreAnswer(const TAnswerRecord& answer) {
         return 0;
     }
     const bool repeat = seriesStart_ && seriesStart_->Mode == TSeriesMode::Repeat;
-    return Written([&](TAnswerWriter& writer) -> int64_t {
-        return series_ == 0 ? 0 : writer.StoreAnswer(series_, repeat, answer, Now());
-    });
+    return Written(
+        [&](TAnswerWriter& writer) { return writer.StoreAnswer(series_, repeat, answer, Now()); });
 }
 
 void TProgressStore::EndSeries(TSeriesOutcome outcome) {
@@ -125,9 +124,7 @@ void TProgressStore::EndSeries(TSeriesOutcome outcome) {
         return;
     }
     Written([&](TAnswerWriter& writer) {
-        if (series_ != 0) {
-            writer.EndSeries(series_, outcome, Now());
-        }
+        writer.EndSeries(series_, outcome, Now());
         return 0;
     });
     lastEnded_ = series_;
