@@ -18,6 +18,14 @@ TMillis BoxWait(int box) {
     return WaitDays[std::clamp(box, NeverAskedBox, TopBox)] * Day;
 }
 
+TMillis DueTime(const TItemState& item, TMillis now) {
+    // In unsigned arithmetic the distance cannot overflow, whatever a damaged file holds.
+    const bool tooFar =
+        item.Due > now && static_cast<uint64_t>(item.Due) - static_cast<uint64_t>(now) >
+                              static_cast<uint64_t>(BoxWait(item.Box));
+    return tooFar ? now : item.Due;
+}
+
 TItemState Judged(const TItemState& before, bool right, bool counts, TMillis time) {
     TItemState after = before;
     ++after.Asked;

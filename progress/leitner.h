@@ -22,6 +22,11 @@ struct TItemState {
 // How long an item waits in a box after an answer put it there.
 TMillis BoxWait(int box);
 
+// When the item is due as the schedule takes it: its due time, or now when that lies further
+// ahead than its box ever waits. Such a time was set while the clock ran fast (or the clock has
+// since gone back), and would keep the item from coming due for as long again.
+TMillis DueTime(const TItemState& item, TMillis now);
+
 // The state after one more answer. Only an answer that counts (the first to the item in a
 // series that is not a repeat) moves the box and sets the due time.
 TItemState Judged(const TItemState& before, bool right, bool counts, TMillis time);

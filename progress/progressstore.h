@@ -1,21 +1,27 @@
 #pragma once
 
-#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "progress/leitner.h"
+#include "progress/moveaside.h"
+#include "progress/records.h"
+#include "progress/storeevent.h"
+#include "progress/storefile.h"
+
+class TAnswerWriter;
 
 // Every judged answer of the quiz, kept in a SQLite file (Qt's QSQLITE driver), WAL journal,
 // synchronous=FULL, foreign_keys=ON, one connection. PRAGMA user_version holds the layout's
-// version (StoreVersion in progress/schema.h). Times are milliseconds since 1970 UTC.
+// version (StoreVersion in progress/schema.h), PRAGMA application_id our mark
+// (StoreApplicationId). Times are milliseconds since 1970 UTC.
 //
 // series  one quiz series from "Start" on
 //   id INTEGER PRIMARY KEY, started, ended (NULL while open), list (list code, "--" the world),
@@ -30,66 +36,12 @@
 //   (mountain, kind) PRIMARY KEY, box (0 never asked .. 5), asked, false_count, last_answer,
 //   due (0 while in box 0)
 //
-// Faults never stop the quiz: a damaged file is moved aside to "<file>.broken-<date>" and a new
-// one started; a file of a newer version is left untouched; a file or folder that cannot be
-// used, or a write that fails, turns the store to an in-memory database for the rest of the
-// session. Each case leaves one message for the window to show (TakeMessage).
-
-enum class TSeriesMode { Normal, Repeat, Weakest };
-enum class TSeriesOutcome { Finished, Cancelled };
-
-// How the store's file stands after opening.
-enum class TStoreState {
-    InFile,        // answers are stored in the file
-    NewerVersion,  // the file is of a newer version and left untouched; answers kept in memory
-    Unavailable,   // the file cannot be used; answers kept in memory
-};
-
-struct TSeriesStart {
-    QString List;
-    int Kind = 0;
-    QString Unit;
-    int Questions = 0;
-    TSeriesMode Mode = TSeriesMode::Normal;
-    int64_t Repeats = 0;  // a repeat series: the series whose mistakes it asks
-};
-
-struct TAnswerRecord {
-    QString Mountain;
-    int Kind = 0;
-    QString Given;
-    QString Correct;
-    bool Right = false;
-};
-
-struct TStoredItem {
-    QString Mountain;
-    int Kind = 0;
-    TItemState State;
-
-    bool operator==(const TStoredItem& other) const {
-        return Mountain == other.Mountain && Kind == other.Kind && State == other.State;
-    }
-};
-
-struct TStoredMistake {
-    QString Mountain;
-    QString Given;
-    QString Correct;
-};
-
-// The mistakes still to be repeated after a series: its false answers or, for a repeat series,
-// the mistakes it repeated that it did not answer right.
-struct TRepeatable {
-    int64_t Series = 0;  // the series they come from; 0: none
-    std::vector<TStoredMistake> Mistakes;
-};
-
-// Moves a progress file, with its write-ahead journal, to "<path>.<tag>-<date>" (where that name
-// is taken, "-2", "-3" and so on are added), so that nothing kept is ever deleted. Gives the new
-// name, or an empty one when the file could not be moved.
-QString MoveStoreAside(const QString& path, const QString& tag, const QDate& date);
-
+// Faults never stop the quiz: a damaged file, or another program's database, is moved aside to
+// "<file>.broken-<date>" and a new one started; a file of a newer version is left untouched; a
+// file or folder that cannot be used, or a write that fails, turns the store to an in-memory
+// database for the rest of the session, which takes the learning boxes and the series still
+// referred to along. A file that another program moved away (a reset) is followed to the file
+// now at the path. Each of these leaves a report for the window (TakeReports); no call throws.
 class TProgressStore {
 public:
     using TClock = std::function<TMillis()>;
@@ -107,24 +59,34 @@ public:
     TProgressStore(const TProgressStore&) = delete;
     TProgressStore& operator=(const TProgressStore&) = delete;
 
-    TStoreState State() const { return state_; }
-    bool InFile() const { return state_ == TStoreState::InFile; }
-    const QString& Path() const { return path_; }
-    // The one connection, for read-only queries of others (the statistics).
-    QString ConnectionName() const { return connection_; }
-    QSqlDatabase Database() const;
-    TMillis Now() const;
+    TStoreState State() const { return file_.State(); }
+    bool InFile() const { return State() == TStoreState::InFile; }
+    const QString& Path() const { return file_.Path(); }
+    // The one connection, for the tests and benchmarks that fill or inspect a store.
+    QString ConnectionName() const { return file_.ConnectionName(); }
+    QSqlDatabase Database() const { return file_.Database(); }
+    TMillis Now() const { return file_.Now(); }
 
-    // A message for the user about the file, given once.
-    std::optional<QString> TakeMessage();
+    // What happened to the file since the last call, oldest first, each told once.
+    std::vector<TStoreReport> TakeReports() { return file_.TakeReports(); }
+
+    // When the path now names another file than the one open (another program reset the
+    // progress), opens that one, and an open series begins again there; true when it did.
+    // Every write does this first; a reader calls it before reading what it will act on.
+    bool FollowPath();
+    // How often FollowPath opened another file: series ids from before refer to the old one.
+    int Replacements() const { return replacements_; }
 
     // The series that answers belong to until EndSeries or the next BeginSeries.
     void BeginSeries(const TSeriesStart& start);
     // Stores the answer and updates its item in one transaction; the answer's id, or 0 when no
-    // series is open.
+    // series is open or it could not be stored anywhere.
     int64_t StoreAnswer(const TAnswerRecord& answer);
     void EndSeries(TSeriesOutcome outcome);
+    // The series that answers now go to; 0 between series.
+    int64_t OpenSeries() const { return series_; }
 
+    // These read nothing (an empty result) when the store cannot be read.
     std::vector<TStoredItem> Items() const;
     // The item table worked out from the answers alone.
     std::vector<TStoredItem> RebuildItems() const;
@@ -133,32 +95,28 @@ public:
     int64_t LastSeries(const QString& list, int kind) const;
     // What is left to repeat of the series.
     TRepeatable Repeatable(int64_t series) const;
-    // The series that answers now go to; 0 between series.
-    int64_t OpenSeries() const { return series_; }
+
+    // The statistics of a list in a kind; these throw TStoreError, for the window to say why
+    // it shows nothing. Every series with an answer, in the order started:
+    std::vector<TSeriesTally> SeriesTallies(const QString& list, int kind) const;
+    // The mountains most often answered falsely, at most `most`, most often first:
+    std::vector<TFalseCount> MostFalse(const QString& list, int kind, int most) const;
+    // How many of the mountains (by the names the quiz shows) are in each learning box:
+    std::array<int, TopBox + 1> BoxCounts(int kind, const std::vector<QString>& mountains) const;
 
 private:
-    struct TStatements;
+    template <typename TWrite>
+    auto Written(const TWrite& write) -> decltype(write(std::declval<TAnswerWriter&>()));
+    TAnswerWriter& Writer();
+    void FallBack(const TStoreError& error);
+    void NoteLastSeries();
 
-    void Open();
-    void OpenFile();
-    void OpenMemory();
-    void Connect(const QString& name, bool readOnly);
-    void Disconnect();
-    int CheckedVersion();
-    void MoveAside();
-    void SetUp(int version);
-    void Migrate(int version);
-    int64_t Commit(const TAnswerRecord& answer);
-    void Fail(const QString& message);
-    void Say(const QString& message);
-
-    QString path_;
-    TOptions options_;
-    QString connection_;
-    TStoreState state_ = TStoreState::InFile;
-    std::unique_ptr<TStatements> statements_;
-    std::optional<QString> message_;
-    bool said_ = false;
+    TStoreFile file_;
+    std::unique_ptr<TAnswerWriter> writer_;  // on the connection of writerGeneration_
+    int writerGeneration_ = -1;
     int64_t series_ = 0;
     std::optional<TSeriesStart> seriesStart_;
+    int64_t lastAtOpen_ = 0;  // the last series of all when the file was opened
+    int64_t lastEnded_ = 0;   // the last series this store ended
+    int replacements_ = 0;
 };

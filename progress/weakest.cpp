@@ -15,7 +15,7 @@ TGroup GroupOf(const TItemState& item, TMillis now) {
     if (item.Box == NeverAskedBox) {
         return NeverAsked;
     }
-    return item.Due <= now ? DueGroup : Rest;
+    return DueTime(item, now) <= now ? DueGroup : Rest;
 }
 
 std::vector<size_t> Ordered(const std::vector<TItemState>& items, TMillis now,
@@ -34,7 +34,7 @@ std::vector<size_t> Ordered(const std::vector<TItemState>& items, TMillis now,
         const TItemState& item = items[i];
         const TGroup group = GroupOf(item, now);
         const bool due = group == DueGroup;
-        keys.push_back({group, due ? item.Box : 0, due ? item.Due : 0,
+        keys.push_back({group, due ? item.Box : 0, due ? DueTime(item, now) : 0,
                         (item.FalseCount + 1.0) / (item.Asked + 2.0), draw(), i});
     }
     std::sort(keys.begin(), keys.end(), [](const TKey& a, const TKey& b) {

@@ -6,8 +6,8 @@
 
 #include "progress/leitner.h"
 
-// The positions of the given items, weakest first: box 1; then the due ones, lowest box first
-// and most overdue first; then box 0; then the rest. Ties go to the higher
+// The positions of the given items, weakest first: box 1; then the due ones (by DueTime),
+// lowest box first and most overdue first; then box 0; then the rest. Ties go to the higher
 // (false + 1) / (asked + 2), then to a draw from the seed.
 std::vector<size_t> WeakestOrder(const std::vector<TItemState>& items, TMillis now, uint64_t seed);
 

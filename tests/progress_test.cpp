@@ -1,17 +1,25 @@
 // The progress store: answers and learning state in SQLite, and every way its file can fail.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <filesystem>
+#include <limits>
 #include <random>
 #include <set>
 
 #include "progress/schema.h"
-#include "store_helpers.h"
+#include "store_fixture.h"
 #include "temp_folder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -74,44 +82,49 @@ TEST_P(LeitnerTest, BoxCountsAndDueTime) {
 INSTANTIATE_TEST_SUITE_P(Answers, LeitnerTest, ::testing::ValuesIn(LeitnerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A store in a folder of the test's own, on a clock the test moves.
-class StoreTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    TMillis now = 1'700'000'000'000;
-    QString Path() const { return QString::fromStdString(folder.File("progress.sqlite")); }
-    std::unique_ptr<TProgressStore> Open(int busyTimeoutMs = 5000) {
-        return std::make_unique<TProgressStore>(
-            Path(), TProgressStore::TOptions{[this] { return now; }, busyTimeoutMs});
+// When an item is due, also after a clock that ran fast or went back.
+TEST(ScheduleTest, DueTimeUnderAFastOrBackwardClock) {
+    constexpr TMillis Now = 1'700'000'000'000;
+    constexpr TMillis Year = 366 * Day;
+    const struct {
+        const char* name;
+        int box;
+        TMillis due;  // as stored
+        TMillis expected;
+    } cases[] = {
+        {"OverdueStaysAsItWas", 3, Now - 10 * Day, Now - 10 * Day},
+        {"DueThisMoment", 2, Now, Now},
+        {"WaitingWithinItsBox", 4, Now + 3 * Day, Now + 3 * Day},
+        {"AnsweredThisMomentWaitsItsWholeWait", 5, Now + 21 * Day, Now + 21 * Day},
+        {"ClockAYearFastWhenAnswered", 2, Now + Year + Day, Now},
+        {"JustPastTheWaitOfItsBox", 4, Now + 7 * Day + 1, Now},
+        {"BoxOneAnsweredUnderAFastClock", 1, Now + Day, Now},
+        {"ClockGoneBackAYear", 5, Now + Year + 21 * Day, Now},
+        {"DamagedFileFarFuture", 3, std::numeric_limits<TMillis>::max(), Now},
+    };
+    for (const auto& c : cases) {
+        const TItemState item{c.box, 4, 1, c.due - BoxWait(c.box), c.due};
+        EXPECT_EQ(DueTime(item, Now), c.expected) << c.name;
     }
-    static TSeriesStart Start(TSeriesMode mode = TSeriesMode::Normal, int64_t repeats = 0) {
-        return {QStringLiteral("EU"), 0, QStringLiteral("m"), 20, mode, repeats};
-    }
-    static TAnswerRecord Answer(const char* mountain, bool right, int kind = 0) {
-        return {QString::fromUtf8(mountain), kind,
-                right ? QStringLiteral("4,810") : QStringLiteral("1"), QStringLiteral("4,810"),
-                right};
-    }
-    std::set<std::string> Files() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-};
+    // The clock back in order: the next answer that counts schedules from its own time.
+    TItemState fast{3, 3, 0, Now + Year, Now + Year + BoxWait(3)};
+    const TItemState after = Judged(fast, true, true, Now);
+    EXPECT_EQ(after.Due, Now + BoxWait(4));
+    EXPECT_EQ(after.LastAnswer, Now + Year) << "the latest answer stays the latest";
+}
 
 TEST_F(StoreTest, NewFileHasTheCurrentLayoutAndPragmas) {
     auto store = Open();
     EXPECT_TRUE(store->InFile());
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     EXPECT_EQ(store->Path(), Path());
     QSqlQuery query(store->Database());
     for (const auto& [pragma, value] : std::vector<std::pair<QString, QString>>{
              {"journal_mode", "wal"},
              {"synchronous", "2"},
              {"foreign_keys", "1"},
-             {"user_version", QString::number(StoreVersion)}}) {
+             {"user_version", QString::number(StoreVersion)},
+             {"application_id", QString::number(StoreApplicationId)}}) {
         ASSERT_TRUE(query.exec("PRAGMA " + pragma)) << pragma.toStdString();
         ASSERT_TRUE(query.next());
         EXPECT_EQ(query.value(0).toString(), value) << pragma.toStdString();
@@ -233,18 +246,17 @@ TEST_F(StoreTest, RepeatableMistakesSurviveACancelledRepeatAndARestart) {
 }
 
 TEST_F(StoreTest, VersionOneFileIsMigratedAfterABackup) {
-    QFile script(ALTIQUEST_FIXTURES_DIR "/progress_v1.sql");
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-    {
-        RawDb raw(Path());
-        raw.Script(QString::fromUtf8(script.readAll()));
-    }
+    WriteVersionOne();
     const QByteArray before = FileBytes(Path());
     auto store = Open();
     EXPECT_TRUE(store->InFile());
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    const std::vector<TStoreReport> reports = store->TakeReports();
+    ASSERT_EQ(reports.size(), 1u) << "only the migration, which the user is not told";
+    EXPECT_EQ(reports[0].Event, TStoreEvent::Migrated);
     RawDb raw(Path());
     EXPECT_EQ(raw.Value("PRAGMA user_version"), std::to_string(StoreVersion));
+    EXPECT_EQ(raw.Value("PRAGMA application_id"), std::to_string(StoreApplicationId))
+        << "a file of ours from before the mark gets it";
     EXPECT_EQ(raw.Column("SELECT outcome FROM series ORDER BY id"),
               (std::vector<std::string>{"finished", "cancelled", "open"}));
     EXPECT_EQ(raw.Value("SELECT count(*) FROM answer WHERE is_repeat = 0"), "5");
@@ -281,6 +293,7 @@ TEST_F(StoreTest, VersionOneFileIsMigratedAfterABackup) {
         }
     }
     ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(reports[0].Other.toStdString(), folder.File(backups[0]));
     RawDb backup(QString::fromStdString(folder.File(backups[0])));
     EXPECT_EQ(backup.Value("PRAGMA user_version"), "1");
     EXPECT_EQ(backup.Value("SELECT group_concat(finished) FROM series"), "1,0");
@@ -301,16 +314,14 @@ TEST_F(StoreTest, NewerVersionIsLeftByteForByteAndSaidOnce) {
     {
         auto store = Open();
         EXPECT_EQ(store->State(), TStoreState::NewerVersion);
-        const std::optional<QString> message = store->TakeMessage();
-        ASSERT_TRUE(message);
-        EXPECT_TRUE(message->contains(Path())) << message->toStdString();
-        EXPECT_TRUE(message->contains("newer version")) << message->toStdString();
-        EXPECT_EQ(store->TakeMessage(), std::nullopt) << "said once";
+        EXPECT_EQ(Reports(*store),
+                  std::vector<std::string>{"NewerVersion " + Path().toStdString()});
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{}) << "said once";
         store->BeginSeries(Start());
         EXPECT_GT(store->StoreAnswer(Answer("Mont Blanc", false)), 0) << "the quiz plays on";
         EXPECT_EQ(store->Repeatable(store->LastSeries("EU", 0)).Mistakes.size(), 1u);
         store->EndSeries(TSeriesOutcome::Finished);
-        EXPECT_EQ(store->TakeMessage(), std::nullopt);
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     }
     EXPECT_EQ(FileBytes(Path()), before);
     EXPECT_EQ(Files(), files);
@@ -342,6 +353,20 @@ const TDamageCase DamageCases[] = {
          RawDb raw(path);
          raw.Exec("CREATE TABLE recipes (name TEXT)");
      }},
+    // SQLite's own mark tells another program's database from ours, whatever its version.
+    {"AnotherProgramsMarkOnOurVersion",
+     [](const QString& path) {
+         RawDb raw(path);
+         raw.Exec("PRAGMA application_id = 1347571796");
+     }},
+    {"AnotherProgramsMarkOnANewerVersion",
+     [](const QString& path) {
+         QFile::remove(path);
+         RawDb raw(path);
+         raw.Exec("CREATE TABLE recipes (name TEXT)");
+         raw.Exec("PRAGMA application_id = 1347571796");
+         raw.Exec(QStringLiteral("PRAGMA user_version = %1").arg(StoreVersion + 3));
+     }},
 };
 
 void PrintTo(const TDamageCase& c, std::ostream* out) {
@@ -365,19 +390,19 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     {
         auto store = Open();
         EXPECT_TRUE(store->InFile());
-        const std::optional<QString> message = store->TakeMessage();
-        ASSERT_TRUE(message);
         const QString moved = Path() + ".broken-2026-03-14";
-        EXPECT_TRUE(message->contains(Path() + " ")) << message->toStdString();
-        EXPECT_TRUE(message->contains(moved)) << message->toStdString();
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{"Damaged " + Path().toStdString() +
+                                                            " -> " + moved.toStdString()});
         EXPECT_EQ(FileBytes(moved), damaged);
-        EXPECT_EQ(store->TakeMessage(), std::nullopt);
+        EXPECT_EQ(Reports(*store), std::vector<std::string>{});
         store->BeginSeries(Start());
         EXPECT_EQ(store->StoreAnswer(Answer("Mont Blanc", true)), 1);
     }
     GetParam().damage(Path());
     auto store = Open();
-    EXPECT_TRUE(store->TakeMessage().value_or("").contains(Path() + ".broken-2026-03-14-2"))
+    EXPECT_EQ(Reports(*store),
+              std::vector<std::string>{"Damaged " + Path().toStdString() + " -> " +
+                                       Path().toStdString() + ".broken-2026-03-14-2"})
         << "an earlier broken file is kept too";
     EXPECT_TRUE(QFileInfo::exists(Path() + ".broken-2026-03-14"));
 }
@@ -394,13 +419,11 @@ TEST_F(StoreTest, LockedFileLetsTheQuizPlayOnWithoutStoring) {
     other.Exec("BEGIN EXCLUSIVE");
     auto store = Open(50);
     EXPECT_EQ(store->State(), TStoreState::Unavailable);
-    const QString message = store->TakeMessage().value_or("");
-    EXPECT_TRUE(message.contains(Path())) << message.toStdString();
-    EXPECT_TRUE(message.contains("locked")) << message.toStdString();
-    EXPECT_TRUE(message.contains("not stored")) << message.toStdString();
+    EXPECT_EQ(Reports(*store),
+              std::vector<std::string>{"Unavailable " + Path().toStdString() + " (Locked)"});
     store->BeginSeries(Start());
     EXPECT_GT(store->StoreAnswer(Answer("Mont Blanc", false)), 0);
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     other.Exec("COMMIT");
     EXPECT_EQ(other.Value("SELECT count(*) FROM answer"), "0");
 }
@@ -417,13 +440,17 @@ TEST_F(StoreTest, WriteThatFailsMidSeriesIsSaidOnceAndPlayGoesOn) {
         other.Exec("COMMIT");
     }
     EXPECT_EQ(store->State(), TStoreState::Unavailable);
-    const QString message = store->TakeMessage().value_or("");
-    EXPECT_TRUE(message.contains(Path())) << message.toStdString();
+    const std::vector<TStoreReport> reports = store->TakeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(Described(reports[0]), "WriteFailed " + Path().toStdString());
+    EXPECT_FALSE(reports[0].Detail.isEmpty()) << "SQLite's own words";
     EXPECT_GT(store->StoreAnswer(Answer("Eiger", false)), 0);
-    EXPECT_EQ(store->TakeMessage(), std::nullopt);
+    EXPECT_EQ(Reports(*store), std::vector<std::string>{});
     store->EndSeries(TSeriesOutcome::Finished);
     const TRepeatable left = store->Repeatable(store->LastSeries("EU", 0));
-    EXPECT_EQ(left.Mistakes.size(), 2u) << "the answers since the failure, in memory";
+    EXPECT_EQ(left.Mistakes.size(), 3u)
+        << "the answer before the failure, carried into memory with its series, and the two "
+           "since";
     EXPECT_EQ(RawDb(Path()).Value("SELECT count(*) FROM answer"), "1")
         << "the earlier answer stays";
 }
@@ -432,23 +459,98 @@ TEST_F(StoreTest, FolderThatCannotBeMadeLetsTheQuizPlayOn) {
     folder.Write("occupied", "a file where the folder would be");
     TProgressStore store(QString::fromStdString(folder.File("occupied/progress.sqlite")));
     EXPECT_EQ(store.State(), TStoreState::Unavailable);
-    const QString message = store.TakeMessage().value_or("");
-    EXPECT_TRUE(message.contains("occupied/progress.sqlite")) << message.toStdString();
+    EXPECT_EQ(Reports(store), std::vector<std::string>{"Unavailable " + folder.File("occupied") +
+                                                       "/progress.sqlite (NoFolder)"});
     store.BeginSeries(Start());
     EXPECT_GT(store.StoreAnswer(Answer("Mont Blanc", true)), 0);
     EXPECT_EQ(store.Items().size(), 1u);
 }
 
+// Runs the current test again, alone, in a child that has dropped from root to the user
+// "nobody", from a copy of this program in a folder that user can reach; the child's verdict
+// is the test's. Skips when there is no such user or root may not drop to it here.
+void RunAsNobody() {
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) {
+        GTEST_SKIP() << "run as root, and there is no user \"nobody\" to run it as";
+    }
+    namespace fs = std::filesystem;
+    TempFolder runner;
+    const fs::path program = runner.Path() / "progress_tests";
+    const fs::path temp = runner.Path() / "tmp";
+    fs::copy_file(fs::read_symlink("/proc/self/exe"), program);
+    fs::create_directory(temp);
+    fs::permissions(runner.Path(), fs::perms(0755));
+    fs::permissions(program, fs::perms(0755));
+    fs::permissions(temp, fs::perms(01777));
+
+    // Everything the child needs is made before the fork: after it, only exec-safe calls.
+    const std::string filter = "--gtest_filter=" + name;
+    std::vector<std::string> environment{"TMPDIR=" + temp.string(), "HOME=" + temp.string()};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        if (entry.rfind("TMPDIR=", 0) != 0 && entry.rfind("HOME=", 0) != 0) {
+            environment.push_back(entry);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::string path = program.string();
+    char* argv[] = {path.data(), const_cast<char*>(filter.c_str()), nullptr};
+    constexpr int CannotDrop = 77;
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        close(output[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+            setuid(nobody->pw_uid) != 0 || setuid(0) == 0) {
+            _exit(CannotDrop);
+        }
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    close(output[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0) {
+            said.append(buffer, static_cast<size_t>(n));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotDrop) {
+        GTEST_SKIP() << "run as root, and root cannot become \"nobody\" here";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_NE(said.find("[       OK ] " + name), std::string::npos) << said;
+    EXPECT_EQ(said.find("SKIPPED"), std::string::npos) << said;
+}
+
 TEST_F(StoreTest, ReadOnlyFileOrFolderLetsTheQuizPlayOn) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
+        RunAsNobody();  // permissions do not bind root
+        return;
     }
     Open().reset();
     const QByteArray before = FileBytes(Path());
     QFile::setPermissions(Path(), QFile::ReadOwner);
     auto store = Open();
     EXPECT_EQ(store->State(), TStoreState::Unavailable);
-    EXPECT_TRUE(store->TakeMessage().value_or("").contains(Path()));
+    EXPECT_EQ(Reports(*store),
+              std::vector<std::string>{"Unavailable " + Path().toStdString() + " (NotWritable)"});
     store->BeginSeries(Start());
     EXPECT_GT(store->StoreAnswer(Answer("Mont Blanc", true)), 0);
     store.reset();

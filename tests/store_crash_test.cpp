@@ -1,10 +1,14 @@
 // Killing the program at any moment loses at most the answer being judged: a player process
 // is killed with SIGKILL at random points, and every answer it reported committed is there.
+// Two players started at the same moment both store every answer.
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -72,7 +76,7 @@ void ExpectWhole(const QString& path, const std::set<long long>& printed) {
     }
     TProgressStore store(path);
     EXPECT_TRUE(store.InFile());
-    EXPECT_EQ(store.TakeMessage(), std::nullopt) << "no damage found";
+    EXPECT_EQ(Reports(store), std::vector<std::string>{}) << "no damage found";
     EXPECT_EQ(store.Items(), store.RebuildItems());
 }
 
@@ -95,28 +99,66 @@ TEST(StoreCrashTest, KilledPlayerLosesNoCommittedAnswer) {
     ExpectWhole(path, printed);
 }
 
-TEST(StoreCrashTest, TwoPlayersAtOnceBothStore) {
-    TempFolder folder;
-    const QString path = QString::fromStdString(folder.File("progress.sqlite"));
-    TProgressStore(path).TakeMessage();  // the file exists before both start
-    Player one(path, 1);
-    Player two(path, 2);
-    // Each must get its turn at the file however busy the machine is: both have stored an
-    // answer before either is stopped.
-    const QDeadlineTimer deadline(30000);
-    one.WaitForAnId(deadline);
-    two.WaitForAnId(deadline);
-    QThread::msleep(200);
-    one.Kill();
-    two.Kill();
-    const std::set<long long> first = one.Ids();
-    const std::set<long long> second = two.Ids();
-    EXPECT_FALSE(first.empty()) << one.Errors().toStdString();
-    EXPECT_FALSE(second.empty()) << two.Errors().toStdString();
-    std::set<long long> both = first;
-    both.insert(second.begin(), second.end());
-    EXPECT_EQ(both.size(), first.size() + second.size()) << "no id twice";
-    ExpectWhole(path, both);
+// How the file stands when two programs start on it at the same moment.
+struct TStartCase {
+    const char* name;
+    std::function<void(const QString& path)> prepare;
+    size_t backups;  // copies made before a migration
+};
+
+const TStartCase StartCases[] = {
+    {"FileMadeBefore", [](const QString& path) { TProgressStore(path).TakeReports(); }, 0},
+    {"NoFileYet", [](const QString&) {}, 0},
+    {"VersionOneFile",
+     [](const QString& path) {
+         QFile script(ALTIQUEST_FIXTURES_DIR "/progress_v1.sql");
+         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+         RawDb(path).Script(QString::fromUtf8(script.readAll()));
+     },
+     1},
+};
+
+void PrintTo(const TStartCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class TwoPlayersTest : public ::testing::TestWithParam<TStartCase> {};
+
+// Both make, migrate or find the file, and both store every answer; the race is run a few
+// times, since a single pair may happen not to collide.
+TEST_P(TwoPlayersTest, StartingAtOnceBothStoreEveryAnswer) {
+    for (unsigned round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder folder;
+        const QString path = QString::fromStdString(folder.File("progress.sqlite"));
+        GetParam().prepare(path);
+        Player one(path, 2 * round + 1);
+        Player two(path, 2 * round + 2);
+        // Each must get its turn at the file however busy the machine is: both have stored an
+        // answer before either is stopped.
+        const QDeadlineTimer deadline(30000);
+        one.WaitForAnId(deadline);
+        two.WaitForAnId(deadline);
+        QThread::msleep(200);
+        one.Kill();
+        two.Kill();
+        const std::set<long long> first = one.Ids();
+        const std::set<long long> second = two.Ids();
+        EXPECT_FALSE(first.empty()) << one.Errors().toStdString();
+        EXPECT_FALSE(second.empty()) << two.Errors().toStdString();
+        std::set<long long> both = first;
+        both.insert(second.begin(), second.end());
+        EXPECT_EQ(both.size(), first.size() + second.size()) << "no id twice";
+        ExpectWhole(path, both);
+        size_t backups = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            backups += entry.path().filename().string().rfind("progress.sqlite.version-", 0) == 0;
+        }
+        EXPECT_EQ(backups, GetParam().backups) << "one migration, one copy";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, TwoPlayersTest, ::testing::ValuesIn(StartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

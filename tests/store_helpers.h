@@ -68,6 +68,33 @@ inline QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A report as one line: "<event> <path>", then " -> <other file>" and, for a file that cannot be
+// used, " (<problem>)".
+inline std::string Described(const TStoreReport& report) {
+    static const char* const events[] = {"Damaged",     "NewerVersion", "Unavailable",
+                                         "WriteFailed", "Migrated",     "Replaced"};
+    static const char* const problems[] = {"Sql",      "Locked",      "Damaged",
+                                           "NoFolder", "NotWritable", "NotMovable"};
+    std::string text =
+        std::string(events[static_cast<int>(report.Event)]) + " " + report.Path.toStdString();
+    if (!report.Other.isEmpty()) {
+        text += " -> " + report.Other.toStdString();
+    }
+    if (report.Event == TStoreEvent::Unavailable) {
+        text += std::string(" (") + problems[static_cast<int>(report.Problem)] + ")";
+    }
+    return text;
+}
+
+// What the store has reported since the last call, each described.
+inline std::vector<std::string> Reports(TProgressStore& store) {
+    std::vector<std::string> lines;
+    for (const TStoreReport& report : store.TakeReports()) {
+        lines.push_back(Described(report));
+    }
+    return lines;
+}
+
 inline void PrintTo(const TStoredItem& item, std::ostream* out) {
     *out << item.Mountain.toStdString() << "/" << item.Kind << ": box " << item.State.Box
          << ", asked " << item.State.Asked << ", false " << item.State.FalseCount << ", last "

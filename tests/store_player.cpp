@@ -14,8 +14,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     TProgressStore store(QString::fromLocal8Bit(argv[1]));
-    if (const auto message = store.TakeMessage()) {
-        std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
+    for (const TStoreReport& report : store.TakeReports()) {
+        if (report.Event != TStoreEvent::Migrated) {
+            std::fprintf(stderr, "store event %d (problem %d): %s\n",
+                         static_cast<int>(report.Event), static_cast<int>(report.Problem),
+                         report.Detail.toLocal8Bit().constData());
+        }
     }
     if (!store.InFile()) {
         return 1;

@@ -1,7 +1,9 @@
 // The window and the progress store: what a series leaves in it, "Repeat mistakes" from it
-// across a cancel and a restart, "Practise weakest", and a damaged file at start.
+// across a cancel and a restart, "Practise weakest", a damaged file at start, a reset by
+// another program, and the words of each thing the store reports.
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include "progress/progressstore.h"
 #include "quiz/random.h"
 #include "store_helpers.h"
+#include "ui/main/progresslink.h"
 #include "window_fixture.h"
 
 namespace {
@@ -182,6 +185,100 @@ TEST_F(StoreWindowTest, DamagedFileAtStartIsSaidOnceAndTheQuizPlays) {
     Play(10, {1});
     EXPECT_EQ(dialogs->messages.size(), 2u) << "then only the end box";
     EXPECT_EQ(RawDb(StorePath()).Value("SELECT count(*) FROM answer"), "10");
+}
+
+// Another program resets the progress while this one runs: the mistakes kept for repeating were
+// in the old file, so there is nothing to repeat; the next series says what happened once and
+// goes to the new file.
+TEST_F(StoreWindowTest, ResetByAnotherProgramIsFollowedToTheNewFile) {
+    CreateWindowsOver(SmallWorld());
+    SetUpEurope(10);
+    Randomize(5);
+    Play(10, {2, 4});
+    ASSERT_TRUE(window->mQuizRepeat->Enabled());
+    const size_t shown = dialogs->messages.size();
+    const QString aside =
+        MoveStoreAside(StorePath(), QStringLiteral("reset"), QDate::currentDate());
+    ASSERT_FALSE(aside.isEmpty());
+    TProgressStore(StorePath()).TakeReports();
+
+    Choose(window->mQuizRepeat);
+    EXPECT_EQ(Probe::Questions(*window), 10) << "no repeat of a series of the old file";
+    Play(10, {1});
+    ASSERT_EQ(dialogs->messages.size(), shown + 2) << "the news, then the end box";
+    EXPECT_EQ(dialogs->messages[shown].text,
+              "The progress file " + StorePath().toStdString() +
+                  " was replaced while Altiquest was running, for example by a reset in a second "
+                  "Altiquest. The answers from now on are stored in the new file.");
+    EXPECT_EQ(RawDb(StorePath()).Value("SELECT count(*) || ' ' || sum(is_right) FROM answer"),
+              "10 9");
+    EXPECT_EQ(RawDb(aside).Value("SELECT count(*) || ' ' || sum(is_right) FROM answer"), "10 8");
+    ASSERT_TRUE(window->mQuizRepeat->Enabled());
+    Choose(window->mQuizRepeat);
+    EXPECT_EQ(Probe::Questions(*window), 1) << "the mistake of the new file's series";
+}
+
+// Each thing the store reports, in the words the user reads, whole.
+TEST(StoreMessageTest, EachReportInItsSentence) {
+    const QString file = QStringLiteral("/home/ana/.local/share/Altiquest/progress.sqlite");
+    const struct {
+        TStoreReport report;
+        const char* text;  // nullptr: the user is not told
+    } cases[] = {
+        {{TStoreEvent::Damaged, file, file + ".broken-2026-03-14", TStoreProblem::Damaged, {}},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite was damaged. It was "
+         "moved aside to /home/ana/.local/share/Altiquest/progress.sqlite.broken-2026-03-14, and "
+         "a new one was started."},
+        {{TStoreEvent::NewerVersion, file, {}, TStoreProblem::Sql, {}},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite was written by a "
+         "newer version of Altiquest. It is left unchanged, and the answers of this session are "
+         "not stored."},
+        {{TStoreEvent::Unavailable, file, {}, TStoreProblem::Sql, "disk I/O error (%1)"},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite cannot be used "
+         "(disk I/O error (%1)). The quiz plays on, but its answers are not stored."},
+        {{TStoreEvent::Unavailable, file, {}, TStoreProblem::Locked, "database is locked"},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite cannot be used (it "
+         "is locked by another program). The quiz plays on, but its answers are not stored."},
+        {{TStoreEvent::Unavailable, file, {}, TStoreProblem::NoFolder, {}},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite cannot be used (its "
+         "folder cannot be made). The quiz plays on, but its answers are not stored."},
+        {{TStoreEvent::Unavailable, file, {}, TStoreProblem::NotWritable, {}},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite cannot be used (it "
+         "cannot be written). The quiz plays on, but its answers are not stored."},
+        {{TStoreEvent::Unavailable, file, {}, TStoreProblem::NotMovable, {}},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite cannot be used (it "
+         "is damaged and cannot be moved aside). The quiz plays on, but its answers are not "
+         "stored."},
+        {{TStoreEvent::WriteFailed, file, {}, TStoreProblem::Sql, "database or disk is full"},
+         "An answer could not be stored in the progress file "
+         "/home/ana/.local/share/Altiquest/progress.sqlite (database or disk is full). The quiz "
+         "plays on, but its answers are no longer stored."},
+        {{TStoreEvent::Replaced, file, {}, TStoreProblem::Sql, {}},
+         "The progress file /home/ana/.local/share/Altiquest/progress.sqlite was replaced while "
+         "Altiquest was running, for example by a reset in a second Altiquest. The answers from "
+         "now on are stored in the new file."},
+        {{TStoreEvent::Migrated,
+          file,
+          file + ".version-1-2026-03-14-120000",
+          TStoreProblem::Sql,
+          {}},
+         nullptr},
+        {{TStoreEvent::Damaged,
+          "/tmp/100%2 done/progress.sqlite",
+          "/tmp/100%2 done/progress.sqlite.broken-2026-03-14",
+          TStoreProblem::Damaged,
+          {}},
+         "The progress file /tmp/100%2 done/progress.sqlite was damaged. It was moved aside to "
+         "/tmp/100%2 done/progress.sqlite.broken-2026-03-14, and a new one was started."},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> message = StoreMessage(c.report);
+        if (c.text == nullptr) {
+            EXPECT_EQ(message, std::nullopt) << Described(c.report);
+        } else {
+            EXPECT_EQ(message.value_or("<none>").toStdString(), c.text) << Described(c.report);
+        }
+    }
 }
 
 }  // namespace

@@ -58,6 +58,34 @@ TEST(WeakestTest, BoxOneThenDueByBoxAndLatenessThenNewThenTheRest) {
     EXPECT_EQ(Names(WeakestOrder(States(), Now + 7 * Day, 1)), "abdiechfg");
 }
 
+// An item answered while the clock ran a year fast is due now, not in a year; so is everything
+// once the clock has gone back a year.
+TEST(WeakestTest, ItemsScheduledByAWrongClockAreDueNow) {
+    const struct {
+        const char* name;
+        std::vector<TItemState> items;
+        const char* order;  // the items named a, b, c, ... in their order
+    } cases[] = {
+        {"OneAnswerUnderAFastClock",
+         {Item(3, 3, 0, Now + 400 * Day), Item(3, 3, 0, Now - Day), Item(4, 4, 0, Now + 2 * Day)},
+         "bac"},
+        {"FastClockInTheLowestBox",
+         {Item(4, 4, 0, Now - 3 * Day), Item(2, 2, 0, Now + 500 * Day), Item(5, 5, 0, Now + Day)},
+         "bac"},
+        {"ClockGoneBackAYear",
+         {Item(5, 5, 0, Now + 380 * Day), Item(3, 6, 3, Now + 370 * Day),
+          Item(3, 3, 0, Now + 370 * Day), Item(0, 0, 0, 0)},
+         "bcad"},
+    };
+    for (const auto& c : cases) {
+        std::string names;
+        for (const size_t position : WeakestOrder(c.items, Now, 7)) {
+            names += static_cast<char>('a' + position);
+        }
+        EXPECT_EQ(names, c.order) << c.name;
+    }
+}
+
 // Equal items: the seed decides, the same seed the same way.
 TEST(WeakestTest, TiesAreDrawnFromTheSeed) {
     const std::vector<TItemState> same(20, Item(2, 3, 1, Now - Day));

@@ -15,6 +15,7 @@
 #include "quiz/countries.h"
 #include "quiz/quizlist.h"
 #include "quiz/review.h"
+#include "ui/main/progresslink.h"
 #include "ui/main/settings.h"
 
 class QCheckBox;
@@ -156,7 +157,7 @@ private:
     void StoreAnswer(const std::string& given, const std::string& correct, bool right);
     void StoreSeriesEnd(bool finished);
     void ForgetSeries();
-    TMistakes StoredMistakes() const;
+    TMistakes StoredMistakes();
     void SetUpKeptQuiz();
     void KeepOptions();
 
@@ -186,10 +187,12 @@ private:
     std::vector<bool> aDone;
     size_t iAsked = 0;    // position in aMountains of the mountain on display
     TMistakes aMistakes;  // of the last series, in the order asked
-    std::unique_ptr<TProgressStore> aStore;
-    TSeriesMode eSeriesMode{};  // of the quiz set up
-    int64_t iRepeatOf = 0;      // a repeat quiz: the series whose mistakes it asks
-    int64_t iRepeatFrom = 0;    // the series "Repeat mistakes" would repeat; 0: none
+    TProgressLink aProgress;  // the store, the series mode and the repeat chain
+    // The link's state under the names the menus and the statistics use.
+    std::unique_ptr<TProgressStore>& aStore = aProgress.Store();
+    TSeriesMode& eSeriesMode = aProgress.Mode();  // of the quiz set up
+    int64_t& iRepeatOf = aProgress.RepeatOf();    // a repeat quiz: the series it repeats
+    int64_t& iRepeatFrom = aProgress.RepeatFrom();  // the series "Repeat mistakes" repeats
     TCountryPools aCountryPools;
     std::optional<std::string> sRegionsShown;  // the list code whose regions cobRegion holds
     QElapsedTimer tJudged;                     // since the last answer was judged

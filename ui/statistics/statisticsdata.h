@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "progress/records.h"
+
+class TProgressStore;
 
 // One finished series, for the chart.
 struct TSeriesResult {
@@ -16,20 +19,15 @@ struct TSeriesResult {
     int Rate() const;  // whole percent
 };
 
-struct TFalseCount {
-    QString Mountain;
-    int Count = 0;
-};
-
 // What the statistics window shows of one list in one quiz kind.
 struct TStatistics {
     std::vector<TSeriesResult> Finished;  // oldest first
     int Series = 0;                       // every series with an answer, finished or not
     int Answers = 0;
     int Right = 0;
-    std::optional<TSeriesResult> Best;   // the finished series of the highest rate, latest first
-    std::vector<TFalseCount> MostFalse;  // at most ten, most often false first
-    std::array<int, 6> Boxes{};          // mountains of the list in each learning box
+    std::optional<TSeriesResult> Best;    // the finished series of the highest rate, latest first
+    std::vector<TFalseCount> MostFalse;   // at most ten, most often false first
+    std::array<int, TopBox + 1> Boxes{};  // mountains of the list in each learning box
 
     bool Empty() const { return Answers == 0; }
 };
@@ -37,6 +35,6 @@ struct TStatistics {
 constexpr int MostFalseShown = 10;
 
 // Reads the statistics of a list (its mountains by the names the quiz shows) in a kind from
-// the progress store's connection; throws a QString naming what failed.
-TStatistics ReadStatistics(const QSqlDatabase& db, const QString& list, int kind,
+// the store; throws a QString naming what failed.
+TStatistics ReadStatistics(TProgressStore& store, const QString& list, int kind,
                            const std::vector<QString>& mountains);

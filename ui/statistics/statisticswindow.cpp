@@ -200,8 +200,8 @@ void TfStatistics::Refresh() {
     }
     const std::string& list = lists_[listIndex].first;
     try {
-        ShowStatistics(ReadStatistics(store_->Database(), QStr(list), cobKind->currentIndex(),
-                                      ListMountains(list)));
+        ShowStatistics(
+            ReadStatistics(*store_, QStr(list), cobKind->currentIndex(), ListMountains(list)));
     } catch (const QString& why) {
         ShowStatistics(TStatistics{});
         laEmpty->setText(
