@@ -44,15 +44,11 @@ std::map<std::string, TFirstNamed> NamedCountries(const TCheckedFolder& data) {
 // The codes read; false when the file is missing or cannot be read at all.
 bool ReadCodes(const TCheckedFolder& data, TCountryCodes& codes, TDataProblems& problems) {
     try {
-        ReadCountryCodes(codes, data.Folder, [&](const EConvertError& error) {
+        return ReadCountryCodesIfAny(codes, data.Folder, [&](const EConvertError& error) {
             problems.push_back({error.FileName(), error.Line(), error.what()});
         });
-        return true;
     } catch (const EInOutError& error) {
-        // Missing (a folder in its place reads so too): the names stay as the data write them.
-        if (error.Key() != TErrorKey::FileNotFound) {
-            problems.push_back({error.FileName(), 0, error.what()});
-        }
+        problems.push_back({error.FileName(), 0, error.what()});
     }
     return false;
 }

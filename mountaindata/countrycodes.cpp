@@ -63,3 +63,16 @@ void ReadCountryCodes(TCountryCodes& codes, const std::string& folder,
         },
         badLines);
 }
+
+bool ReadCountryCodesIfAny(TCountryCodes& codes, const std::string& folder,
+                           const TBadLineSink& badLines) {
+    try {
+        ReadCountryCodes(codes, folder, badLines);
+        return true;
+    } catch (const EInOutError& error) {
+        if (error.Key() != TErrorKey::FileNotFound) {
+            throw;
+        }
+    }
+    return false;
+}

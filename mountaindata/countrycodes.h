@@ -22,3 +22,9 @@ using TCountryCodes = std::vector<TCountryCode>;
 // badLines, such a line is told to it and skipped.
 void ReadCountryCodes(TCountryCodes& codes, const std::string& folder = "./data",
                       const TBadLineSink& badLines = nullptr);
+
+// The file is optional: without it (a folder in its place reads so too) the names stay as the
+// data write them. The same as ReadCountryCodes, but a missing file leaves the table empty and
+// gives false instead of throwing.
+bool ReadCountryCodesIfAny(TCountryCodes& codes, const std::string& folder = "./data",
+                           const TBadLineSink& badLines = nullptr);

@@ -1,6 +1,7 @@
 #include "mountaindata/countrycodes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -119,6 +120,26 @@ TEST(CountryCodes, FileThatCannotBeReadIsAnInOutError) {
     EXPECT_TRUE(codes.empty());
     std::filesystem::create_directory(folder.Path() / File);
     EXPECT_THROW(ReadCountryCodes(codes, folder.Str()), EInOutError);
+}
+
+// Without the file the names stay as written: no codes and no error; a file that is there but
+// cannot be read is still an error.
+TEST(CountryCodes, MissingFileIsNoCodesWhenOptional) {
+    TempFolder folder;
+    TCountryCodes codes = {{"CH", "stale", 1}};
+    EXPECT_FALSE(ReadCountryCodesIfAny(codes, folder.Str()));
+    EXPECT_TRUE(codes.empty());
+    std::filesystem::create_directory(folder.Path() / File);
+    EXPECT_FALSE(ReadCountryCodesIfAny(codes, folder.Str()));
+    std::filesystem::remove(folder.Path() / File);
+    ASSERT_EQ(mkfifo(folder.File(File).c_str(), 0600), 0);
+    EXPECT_THROW(ReadCountryCodesIfAny(codes, folder.Str()), EInOutError);
+    std::filesystem::remove(folder.Path() / File);
+    folder.Write(File, "NP Nepal\nnp Nepal\n");
+    EXPECT_THROW(ReadCountryCodesIfAny(codes, folder.Str()), EConvertError);
+    EXPECT_TRUE(ReadCountryCodesIfAny(codes, folder.Str(), [](const EConvertError&) {}));
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].Name, "Nepal");
 }
 
 }  // namespace
