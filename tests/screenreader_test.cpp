@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <vector>
 
+#include "ui/map/mapview.h"
 #include "window_fixture.h"
 
 #ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
@@ -52,12 +54,14 @@ struct TAlert {
     QString name;
 };
 std::vector<TAlert> alerts;
+std::vector<TAlert> focused;  // what took the focus, as a screen reader is told it
 
 void CatchAlerts(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::Alert) {
+    if (event->type() == QAccessible::Alert || event->type() == QAccessible::Focus) {
         QAccessibleInterface* reader = event->accessibleInterface();
-        alerts.push_back(
-            {event->object(), reader->text(QAccessible::Value), reader->text(QAccessible::Name)});
+        (event->type() == QAccessible::Alert ? alerts : focused)
+            .push_back({event->object(), reader->text(QAccessible::Value),
+                        reader->text(QAccessible::Name)});
     }
 }
 
@@ -144,6 +148,53 @@ TEST_F(ScreenReaderTest, EachVerdictIsAnnouncedWithItsText) {
     ASSERT_EQ(alerts.size(), 4u);
     EXPECT_EQ(alerts[2].value, window->edEval->text());
     EXPECT_EQ(alerts[3].name, window->laFacts->text());
+}
+
+// A screen reader that speaks what takes the focus (Orca through Qt's AT-SPI bridge, which
+// passes no announcements on) hears the verdict and the facts: the verdict field takes the
+// focus with the facts as its description; Return still goes on, and the next question puts
+// the focus back on the answer control.
+TEST_F(ScreenReaderTest, VerdictTakesTheFocusWithTheFactsAsItsDescription) {
+    if (!SwitchAccessibilityOn()) {
+        GTEST_SKIP() << "accessibility cannot be switched on here (needs qt6-base-private-dev)";
+    }
+    QAccessible::installUpdateHandler(&CatchAlerts);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    const struct {
+        TMenuItem* kind;
+        QWidget* answer;
+    } cases[] = {
+        {window->mQuizElevation, window->cobElevation},
+        {window->mQuizCountries, window->cbCountry1},
+        {window->mQuizLocation, window->pbMap},
+    };
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(window->edEval);
+    ASSERT_NE(verdict, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->objectName().toStdString());
+        Choose(c.kind);
+        Press();  // Start
+        ASSERT_EQ(QApplication::focusWidget(), c.answer);
+        EXPECT_TRUE(verdict->text(QAccessible::Description).isEmpty());
+        focused.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Answer
+        ASSERT_EQ(QApplication::focusWidget(), window->edEval);
+        ASSERT_FALSE(focused.empty());
+        EXPECT_EQ(focused.back().object, window->edEval);
+        EXPECT_EQ(verdict->text(QAccessible::Name), "Evaluation");
+        EXPECT_FALSE(window->edEval->text().isEmpty());
+        EXPECT_EQ(verdict->text(QAccessible::Value), window->edEval->text());
+        EXPECT_FALSE(window->laFacts->text().isEmpty());
+        EXPECT_EQ(verdict->text(QAccessible::Description), window->laFacts->text());
+
+        QTest::keyClick(window->edEval, Qt::Key_Return);  // Question
+        EXPECT_EQ(window->btQuestion->text(), "Answer");
+        EXPECT_EQ(QApplication::focusWidget(), c.answer);
+        EXPECT_TRUE(verdict->text(QAccessible::Description).isEmpty())
+            << "the facts went with the verdict";
+        window->btCancel->click();
+    }
 }
 
 }  // namespace
