@@ -55,8 +55,10 @@ struct TAlert {
 };
 std::vector<TAlert> alerts;
 std::vector<TAlert> focused;  // what took the focus, as a screen reader is told it
+std::vector<std::pair<QObject*, QAccessible::Event>> told;  // every event, in order
 
 void CatchAlerts(QAccessibleEvent* event) {
+    told.emplace_back(event->object(), event->type());
     if (event->type() == QAccessible::Alert || event->type() == QAccessible::Focus) {
         QAccessibleInterface* reader = event->accessibleInterface();
         (event->type() == QAccessible::Alert ? alerts : focused)
@@ -178,8 +180,18 @@ TEST_F(ScreenReaderTest, VerdictTakesTheFocusWithTheFactsAsItsDescription) {
         ASSERT_EQ(QApplication::focusWidget(), c.answer);
         EXPECT_TRUE(verdict->text(QAccessible::Description).isEmpty());
         focused.clear();
+        told.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Answer
         ASSERT_EQ(QApplication::focusWidget(), window->edEval);
+        // Orca, told of the field's new text or caret first, would take the field for focused
+        // already and present neither the verdict nor the facts when the focus comes.
+        for (const auto& [object, type] : told) {
+            if (object == window->edEval) {
+                EXPECT_TRUE(type == QAccessible::Alert || type == QAccessible::Focus ||
+                            type == QAccessible::DescriptionChanged)
+                    << "event " << type << " for the verdict field";
+            }
+        }
         ASSERT_FALSE(focused.empty());
         EXPECT_EQ(focused.back().object, window->edEval);
         EXPECT_EQ(verdict->text(QAccessible::Name), "Evaluation");
@@ -187,6 +199,16 @@ TEST_F(ScreenReaderTest, VerdictTakesTheFocusWithTheFactsAsItsDescription) {
         EXPECT_EQ(verdict->text(QAccessible::Value), window->edEval->text());
         EXPECT_FALSE(window->laFacts->text().isEmpty());
         EXPECT_EQ(verdict->text(QAccessible::Description), window->laFacts->text());
+        // One run of text attributes over the whole verdict: Orca, joining Qt's runs of one
+        // character each, would read it without its last character.
+        QAccessibleTextInterface* text = verdict->textInterface();
+        ASSERT_NE(text, nullptr);
+        int start = -1;
+        int end = -1;
+        text->attributes(3, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, window->edEval->text().size());
+        EXPECT_EQ(text->text(0, text->characterCount()), window->edEval->text());
 
         QTest::keyClick(window->edEval, Qt::Key_Return);  // Question
         EXPECT_EQ(window->btQuestion->text(), "Answer");

@@ -22,6 +22,7 @@
 #include "ui/toolkit/menuitem.h"
 #include "ui/toolkit/qtext.h"
 #include "ui/toolkit/screenplace.h"
+#include "ui/toolkit/wholeline.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ void TfMontara::CreateControls() {
     edEval->setFocusPolicy(Qt::ClickFocus);
     edEval->setFont(PixelFont(15));
     edEval->setTextMargins(4, 0, 4, 0);  // the verdict's text clear of its coloured edge
+    ReadWholeLine(*edEval);
 
     btQuestion = Place(new QPushButton(PhaseCaption(TPhase::Start), client), "btQuestion", 1050,
                        232, 94, 28);

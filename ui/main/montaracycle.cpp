@@ -126,7 +126,7 @@ void TfMontara::AnswerSteps() {
     }
     const std::optional<TJudgement> judged = JudgeAnswer();
     if (judged) {
-        edEval->setText(QStr(judged->Text));
+        WriteVerdict(*edEval, QStr(judged->Text));
         SetColor(*edEval, judged->Color);
         StoreAnswer(judged->Given, judged->Correct, judged->Right);
         if (judged->Right) {

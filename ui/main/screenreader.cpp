@@ -14,21 +14,33 @@
 namespace {
 
 // A new question clears the field, and with it the facts of the last verdict.
-void AnnounceVerdicts(QLineEdit& edEval) {
+void ForgetFactsWithTheVerdict(QLineEdit& edEval) {
     QObject::connect(&edEval, &QLineEdit::textChanged, &edEval, [&edEval](const QString& text) {
         if (text.isEmpty()) {
             edEval.setAccessibleDescription(QString());
-            return;
         }
-        Announce(edEval);  // the verdict is the field's value
     });
 }
+
+void TellNothing(QAccessibleEvent*) {}
 
 }  // namespace
 
 void Announce(QWidget& widget) {
     QAccessibleEvent alert(&widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void WriteVerdict(QLineEdit& edEval, const QString& verdict) {
+    if (edEval.hasFocus()) {
+        edEval.setText(verdict);
+    } else {
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&TellNothing);
+        edEval.setText(verdict);
+        edEval.setCursorPosition(0);  // where Orca reads the line from
+        QAccessible::installUpdateHandler(previous);
+    }
+    Announce(edEval);  // the verdict is the field's value
 }
 
 void HearVerdict(QLineEdit& edEval, const QLabel& laFacts) {
@@ -59,5 +71,5 @@ void ConnectScreenReader(TfMontara& w) {
         },
         &range)
         .Watch(*w.cobRegion);
-    AnnounceVerdicts(*w.edEval);
+    ForgetFactsWithTheVerdict(*w.edEval);
 }
