@@ -315,6 +315,14 @@ TEST_F(SettingsTest, PlaceIsKeptOnceMovedAndRestoredOnlyWhereItFits) {
     Restart();
     EXPECT_EQ(window->pos(), QPoint(300, 150));
 
+    // A window that goes while its place is still settling (destroyed at once after a drag)
+    // keeps it too: the watch ends, and writes, before the settings go.
+    window->show();
+    QCoreApplication::processEvents();
+    window->move(320, 170);
+    Restart();
+    EXPECT_EQ(window->pos(), QPoint(320, 170));
+
     const struct {
         const char* what;
         std::string place;
