@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <iterator>
 #include <string>
 
 // One mountain list of the "Mountains list" menu. The continent of a list, whose name the
@@ -18,7 +18,7 @@ struct TMountainListInfo {
 };
 
 // The menu shows the lists in this order.
-inline constexpr std::array<TMountainListInfo, 8> MountainLists = {{
+inline constexpr TMountainListInfo MountainLists[] = {
     {"AF", "mOptionsListAF", "Mountains of &Africa", "African Mountains", "Africa", ""},
     {"A1", "moptionsListAS", "Mountains of A&sia I", "Asian Mountains (I)", "Asia I", ""},
     {"A2", "moptionsListAS2", "Mountains of Asia &II", "Asian Mountains (II)", "Asia II", ""},
@@ -29,9 +29,9 @@ inline constexpr std::array<TMountainListInfo, 8> MountainLists = {{
     {"SA", "mOptionsListSA", "Mountains of S&outh America", "South American Mountains",
      "South America", ""},
     {"--", "mOptionsListAll", "&World mountains (full list)", "World Mountains", "the world", ""},
-}};
+};
 
-constexpr int MountainListCount = static_cast<int>(MountainLists.size());
+constexpr int MountainListCount = static_cast<int>(std::size(MountainLists));
 
 // The row of a list code, compared exactly; -1 for a code of no list.
 int MountainListIndex(const std::string& code);

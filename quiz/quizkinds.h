@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,7 @@ struct TQuizKindInfo {
 };
 
 // The Quiz menu shows the kinds in this order.
-inline constexpr std::array<TQuizKindInfo, 5> QuizKinds = {{
+inline constexpr TQuizKindInfo QuizKinds[] = {
     {TQuizKind::Elevation, 0, "elevation", "Mountain elevation", "mQuizElevation",
      "Mountain &elevation", TAnswerControl::ElevationList, TMountainNeeds::Nothing, false},
     {TQuizKind::Region, 1, "region", "Mountain range/region", "mQuizRegion",
@@ -42,9 +43,9 @@ inline constexpr std::array<TQuizKindInfo, 5> QuizKinds = {{
      "Mountain &countries", TAnswerControl::CountryBoxes, TMountainNeeds::Nothing, false},
     {TQuizKind::Location, 4, "location", "Mountain location", "mQuizLocation", "Mountain &location",
      TAnswerControl::Map, TMountainNeeds::Summit, false},
-}};
+};
 
-constexpr int QuizKindCount = static_cast<int>(QuizKinds.size());
+constexpr int QuizKindCount = static_cast<int>(std::size(QuizKinds));
 
 constexpr const TQuizKindInfo& KindInfo(TQuizKind kind) {
     for (const TQuizKindInfo& info : QuizKinds) {
