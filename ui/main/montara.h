@@ -138,14 +138,15 @@ public:
 private:
     friend struct TfMontaraProbe;  // lets the tests read the state fields
 
-    // The controls and the menu (montaracontrols.cpp, montaramenu.cpp).
+    // The controls and the menu (montaracontrols.cpp, montaramenu.cpp; the defaults in
+    // montarasettings.cpp).
     void CreateControls();
     void CreateMenu();
     TMenuItem* KindItem(TQuizKind kind) const;
     TMenuItem* ListItem(const std::string& code) const;  // nullptr for a code of no list
     void SetDefaults();
 
-    // Setting up a quiz (montaramenu.cpp).
+    // Setting up a quiz (montarasetup.cpp).
     TQuizKind Kind() const;  // iQuizType as a kind
     void ChooseQuizKind(TQuizKind kind);
     void ChooseList(const std::string& code);
