@@ -30,6 +30,8 @@ struct TfMontaraProbe {
     static const std::vector<bool>& Done(const TfMontara& w) { return w.aDone; }
     static const TAllContinentData& Continents(const TfMontara& w) { return w.aContinents; }
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
+    // The strip flowed into two rows, the window being narrower than it.
+    static bool TwoRows(const TfMontara& w) { return w.pLayout->TwoRows(); }
     // The summit of the mountain on display; nullopt when it has none.
     static std::optional<TGeoPoint> AskedSummit(const TfMontara& w) {
         return w.HasSummit(w.iAsked) ? std::optional(w.pMapPanel->Summit(w.iAsked)) : std::nullopt;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <functional>
 
 #include "mountaindata/datafolder.h"
@@ -41,7 +42,8 @@ TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fMontara"));
     setWindowTitle(QStr(WindowCaption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     QFont font;
     font.setPixelSize(17);
     setFont(font);
@@ -71,8 +73,12 @@ void TfMontara::FormCreate(QObject*) {
     edEval->move(edEval->x(), 190);
     btQuestion->move(btQuestion->x(), 232);
     btCancel->move(btCancel->x(), 232);
-    resize(width(), 285 + pMapPanel->Height());
+    pLayout =
+        std::make_unique<TWindowLayout>(*this, *static_cast<QScrollArea*>(centralWidget()),
+                                        *pMapPanel, [this] { return mOptionsMap->Checked(); });
+    resize(width(), pLayout->WindowHeight(mOptionsMap->Checked()));
     KeepOnScreen(*this);
+    FitMapPanel();
 
     // Each file that cannot be read is reported; the continent data are read even when the
     // mountains failed, so that the user learns of every broken file at once.

@@ -21,6 +21,7 @@
 #include "ui/main/placewatch.h"
 #include "ui/main/progresslink.h"
 #include "ui/main/settings.h"
+#include "ui/main/windowlayout.h"
 #include "ui/toolkit/editcolor.h"
 
 class QCheckBox;
@@ -191,10 +192,12 @@ private:
 
     // The options kept between runs (montarasettings.cpp).
     void SetUpKeptQuiz();
+    void SetUpKeptPlace(const TSettings& kept);
     void KeepOptions();
+    void KeepPlace();
 
     // The window's side of the map panel (montaramap.cpp).
-    void FitMapPanel();
+    void FitMapPanel();  // the strip and the panel to the window's room
     bool HasSummit(size_t mountain) const;
     void MapQuizSetUp();
     void MapAnswerJudged(bool right);
@@ -225,6 +228,7 @@ private:
     std::array<TMenuItem*, QuizKindCount> aKindItems{};      // by stored number
     std::array<TMenuItem*, MountainListCount> aListItems{};  // in the order of MountainLists
     std::unique_ptr<TMapPanel> pMapPanel;
+    std::unique_ptr<TWindowLayout> pLayout;    // goes before the panel it places
     std::optional<TSettings> oSettings;        // once the kept quiz is set up
     std::unique_ptr<TPlaceWatch> pPlaceWatch;  // goes before the settings it writes to
     TfStatistics* fStatistics = nullptr;       // made when first asked for

@@ -129,8 +129,9 @@ void SetUpGrid(QTableWidget& grid) {
 }  // namespace
 
 void TfMontara::CreateControls() {
-    // The controls keep their places; on a screen too small for the window (a large scale
-    // factor) the client area scrolls, so that every control stays within reach.
+    // The controls keep their places (or flow into two rows, windowlayout.h); on a screen too
+    // small even for the two rows the client area scrolls, so that every control stays within
+    // reach.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->resize(1152, TMapPanel::StripHeight);
@@ -216,8 +217,7 @@ void TfMontara::CreateControls() {
     for (size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    pMapPanel =
-        std::make_unique<TMapPanel>(*this, *client, [this] { return mOptionsMap->Checked(); });
+    pMapPanel = std::make_unique<TMapPanel>(*client, [this] { return mOptionsMap->Checked(); });
     laFacts = &pMapPanel->Facts();
     pbMap = &pMapPanel->Map();
     setTabOrder(btCancel, pbMap);

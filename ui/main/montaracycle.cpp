@@ -143,9 +143,11 @@ void TfMontara::FinishAnswer(bool right) {
     HearVerdict(*edEval, *laFacts);
     ShowScore();
     if (iQuestion == iQuestions) {
-        Dialogs().MessageBox(
-            WindowCaption, "All questions have been done. Quiz over.", TMsgKind::Information,
-            {ReviewSummary(iCorrect, iQuestion, aMistakes.size()), ReviewDetails(aMistakes)});
+        // The box leaves the series' marks in view where the screen has room for it.
+        Dialogs().MessageBox(WindowCaption, "All questions have been done. Quiz over.",
+                             TMsgKind::Information,
+                             {ReviewSummary(iCorrect, iQuestion, aMistakes.size()),
+                              ReviewDetails(aMistakes), pMapPanel->MarksOnScreen()});
         EndSeries(true);
     } else {
         SetPhase(TPhase::Question);
