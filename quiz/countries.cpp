@@ -81,11 +81,27 @@ void DrawCaptions(const TNames& own, const TSources& lists, size_t shown,
     std::sort(names.begin(), names.end());  // byte order, as UTF-8 sorts
     names.resize(cbCountries.size());
     for (size_t n = 0; n < cbCountries.size(); ++n) {
-        SetCaption(*cbCountries[n], names[n].empty() ? QString() : QStr(" " + names[n]));
+        SetCaption(*cbCountries[n],
+                   names[n].empty() ? QString() : QStr(" " + CountryShown(names[n])));
     }
 }
 
 }  // namespace
+
+std::string CountryShown(const std::string& country) {
+    return Utf8Trim(country);
+}
+
+std::string CountriesShown(const std::vector<std::string>& countries) {
+    std::string shown;
+    for (const std::string& country : countries) {
+        const std::string name = CountryShown(country);
+        if (!name.empty()) {
+            shown += (shown.empty() ? "" : ", ") + name;
+        }
+    }
+    return shown;
+}
 
 const std::set<std::string>& TCountryPools::Of(const std::string& continentCode,
                                                const TAllContinentData& aContinents) {

@@ -29,6 +29,11 @@ private:
     std::map<TKey, std::set<std::string>> pools_;
 };
 
+// A country as the country boxes and every list of a mountain's countries show it.
+std::string CountryShown(const std::string& country);
+// A mountain's countries so, joined by ", "; a country without a name is left out.
+std::string CountriesShown(const std::vector<std::string>& countries);
+
 // Shows five different countries, sorted, as " Name" captions of the boxes: drawn from the
 // mountain's own countries, its list's countries and those of the list's neighbour pool. A
 // country counts as its trimmed name. With fewer than five names to draw from, the boxes left

@@ -110,15 +110,23 @@ std::string GroupedNumberText(double value, const std::string& separator) {
 void FillElevations(const std::string& listCode, const std::string& unit,
                     const TAllContinentData& aContinents, const TLimits& aWorldLimits,
                     QComboBox& cobElevation) {
-    const TLimits& limits = ListLimits(listCode, aContinents, aWorldLimits);
-    const double factor = UnitFactor(unit);
-    // Looked up once per fill: the settings may change between fills, hardly within one.
-    const std::string separator = ThousandsSeparator();
     cobElevation.clear();
-    for (int k = 0; k < LimitCount; ++k) {
-        cobElevation.addItem(QStr(IntervalText(limits, factor, k, separator)));
+    for (const std::string& item :
+         ElevationClasses(ListLimits(listCode, aContinents, aWorldLimits), unit)) {
+        cobElevation.addItem(QStr(item));
     }
     SetItemIndex(cobElevation, 0);
+}
+
+std::vector<std::string> ElevationClasses(const TLimits& limits, const std::string& unit) {
+    const double factor = UnitFactor(unit);
+    // Looked up once per list: the settings may change between lists, hardly within one.
+    const std::string separator = ThousandsSeparator();
+    std::vector<std::string> classes;
+    for (int k = 0; k < LimitCount; ++k) {
+        classes.push_back(IntervalText(limits, factor, k, separator));
+    }
+    return classes;
 }
 
 std::string ElevationClass(TLimits limits, const std::string& unit, int elevation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mountaindata/continents.h"
 
@@ -11,6 +12,9 @@ class QComboBox;
 void FillElevations(const std::string& listCode, const std::string& unit,
                     const TAllContinentData& aContinents, const TLimits& aWorldLimits,
                     QComboBox& cobElevation);
+
+// The ten interval texts of a list's limits in the unit, as the elevation list offers them.
+std::vector<std::string> ElevationClasses(const TLimits& limits, const std::string& unit);
 
 // The interval text that holds an elevation given in the unit; empty at or below limit 0.
 // Written exactly as FillElevations writes its items, so the two compare equal.

@@ -1,24 +1,21 @@
 #include "quiz/facts.h"
 
+#include <algorithm>
+
 #include "mountaindata/utf8text.h"
+#include "quiz/countries.h"
 #include "quiz/elevations.h"
 
 namespace {
 
 std::string CountriesPart(const std::vector<std::string>& countries) {
-    std::string names;
-    int count = 0;
-    for (const std::string& country : countries) {
-        const std::string name = Utf8Trim(country);
-        if (!name.empty()) {
-            names += (names.empty() ? "" : ", ") + name;
-            ++count;
-        }
-    }
+    const size_t count = std::count_if(countries.begin(), countries.end(), [](const auto& country) {
+        return !CountryShown(country).empty();
+    });
     if (count == 0) {
         return "";
     }
-    return (count == 1 ? "Country: " : "Countries: ") + names;
+    return (count == 1 ? "Country: " : "Countries: ") + CountriesShown(countries);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 // A seeded walk of random user actions through the main window, checking after each action
 // what must always hold, whatever the user did before.
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -224,6 +227,48 @@ private:
         }
         actions_.push_back({"type into edRegion", 10.0, [this] { return Shown(w_.edRegion); },
                             [this] { TypeRegion(); }});
+        actions_.push_back({"Quiz > Explore map, a mountain, Escape", 2.0,
+                            [this] { return Reachable(w_.mQuizExplore); },
+                            [this] { ExploreAndBack(); }});
+    }
+
+    // Explore changes nothing of the quiz: everything shown comes back as it was.
+    void ExploreAndBack() {
+        const auto shown = [this] {
+            std::ostringstream state;
+            state << w_.btQuestion->text().toStdString() << '|' << w_.stTitle->text().toStdString()
+                  << '|' << w_.edName->text().toStdString() << '|'
+                  << w_.edEval->text().toStdString() << '|' << Probe::Question(w_) << '|'
+                  << Probe::Correct(w_) << '|' << Probe::Setups(w_);
+            for (const QWidget* control :
+                 w_.edName->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                state << '|' << control->isHidden();
+            }
+            return state.str();
+        };
+        const std::string before = shown();
+        Choose(w_.mQuizExplore);
+        if (!w_.Exploring()) {
+            violation_ = "Explore map did not explore";
+            return;
+        }
+        QAbstractItemModel& table = *w_.tvMountains->model();
+        if (table.rowCount() > 0) {
+            const int row = Below(table.rowCount());
+            w_.tvMountains->setCurrentIndex(table.index(row, 0));
+            detail_ = ": " + table.index(row, 0).data().toString().toStdString();
+            if (w_.edName->text() != table.index(row, 0).data().toString()) {
+                violation_ = "the table's row is not the mountain shown";
+                return;
+            }
+        }
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w_.tvMountains, &escape);
+        if (w_.Exploring()) {
+            violation_ = "Escape did not leave explore";
+        } else if (shown() != before) {
+            violation_ = "the quiz came back otherwise: " + shown() + " was " + before;
+        }
     }
 
     // Half of the picks take the right answer when the list offers it.

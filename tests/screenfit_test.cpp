@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -103,6 +104,24 @@ TEST_F(ScreenFitTest, FrameOnTheScreenAndEveryControlInViewInEveryQuestion) {
         ExpectInView(std::string(c.what) + ", judged");
         EXPECT_TRUE(room.contains(window->frameGeometry())) << c.what;
     }
+}
+
+// Explore too: its search in the answer row, its table beside the map, a mountain's facts.
+TEST_F(ScreenFitTest, ExploreShowsItsSearchAndTableInView) {
+    ShowActive();
+    Choose(window->mQuizExplore);
+    ASSERT_TRUE(window->Exploring());
+    window->edSearch->setText("a");
+    QTest::keyClick(window->edSearch, Qt::Key_Return);
+    EXPECT_FALSE(window->laFacts->isHidden());
+    const QScrollArea& scroller = layout::Scroller(*window);
+    EXPECT_EQ(scroller.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(layout::OutOfView(*window), Names{});
+    EXPECT_EQ(layout::Overlaps(*window), Names{});
+    EXPECT_TRUE(window->tvMountains->isVisible());
+    EXPECT_GE(window->pbMap->height(), 200 - 6);
+    EXPECT_GE(window->pbMap->width(), window->tvMountains->width());
 }
 
 }  // namespace

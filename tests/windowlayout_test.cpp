@@ -70,17 +70,22 @@ TEST_F(WindowLayoutTest, OpensWithEveryControlWhereTheLayoutPlacesIt) {
         {"edEval", {10, 190, 857, 28}},       {"btQuestion", {1050, 232, 94, 28}},
         {"sgEval", {984, 106, 160, 112}},     {"laEval", {952, 64, 192, 23}},
         {"btCancel", {928, 232, 94, 28}},     {"laFacts", {10, 222, 905, 22}},
-        {"pbMap", {0, 266, 1152, 434}},
+        {"pbMap", {0, 266, 1152, 434}},       {"edSearch", {591, 64, 284, 31}},
     };
     const std::map<std::string, QPoint> labels = {
         {"Label1", {10, 68}},    {"laElevation", {518, 68}}, {"laUElevation", {878, 68}},
         {"laRegion", {398, 68}}, {"laContinent", {622, 68}}, {"laCountries", {10, 120}},
+        {"laSearch", {518, 68}},
     };
     const std::map<std::string, QPoint> boxes = {
         {"cbCountry1", {10, 152}},  {"cbCountry2", {185, 152}}, {"cbCountry3", {360, 152}},
         {"cbCountry4", {535, 152}}, {"cbCountry5", {710, 152}},
     };
+    EXPECT_TRUE(window->tvMountains->isHidden()) << "explore's table beside the map";
     for (const auto& [name, geometry] : layout::Geometries(*window)) {
+        if (name == "tvMountains") {
+            continue;
+        }
         if (fixed.count(name)) {
             EXPECT_EQ(geometry, fixed.at(name)) << name;
         } else if (labels.count(name)) {
@@ -93,7 +98,7 @@ TEST_F(WindowLayoutTest, OpensWithEveryControlWhereTheLayoutPlacesIt) {
             EXPECT_EQ(geometry.topLeft(), boxes.at(name)) << name;
         }
     }
-    EXPECT_EQ(layout::Geometries(*window).size(), fixed.size() + labels.size() + boxes.size());
+    EXPECT_EQ(layout::Geometries(*window).size(), fixed.size() + labels.size() + boxes.size() + 1);
 }
 
 // Grown, maximised or made short, the window keeps the strip as it is; the map takes the rest,

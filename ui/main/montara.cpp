@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableView>
 #include <functional>
 
 #include "mountaindata/datafolder.h"
 #include "progress/progressstore.h"
 #include "quiz/random.h"
+#include "ui/main/explorer.h"
 #include "ui/main/mappanel.h"
 #include "ui/main/placewatch.h"
 #include "ui/toolkit/caption.h"
@@ -75,7 +77,7 @@ void TfMontara::FormCreate(QObject*) {
     btCancel->move(btCancel->x(), 232);
     pLayout =
         std::make_unique<TWindowLayout>(*this, *static_cast<QScrollArea*>(centralWidget()),
-                                        *pMapPanel, [this] { return mOptionsMap->Checked(); });
+                                        *pMapPanel, *tvMountains, [this] { return MapShown(); });
     resize(width(), pLayout->WindowHeight(mOptionsMap->Checked()));
     KeepOnScreen(*this);
     FitMapPanel();

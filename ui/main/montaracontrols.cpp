@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
 
 #include "quiz/regions.h"
+#include "ui/main/explorer.h"
 #include "ui/main/mainkeys.h"
 #include "ui/main/mappanel.h"
 #include "ui/main/montara.h"
@@ -217,10 +219,21 @@ void TfMontara::CreateControls() {
     for (size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    pMapPanel = std::make_unique<TMapPanel>(*client, [this] { return mOptionsMap->Checked(); });
+    pMapPanel = std::make_unique<TMapPanel>(*client, [this] { return MapShown(); });
     laFacts = &pMapPanel->Facts();
     pbMap = &pMapPanel->Map();
     setTabOrder(btCancel, pbMap);
+    // Explore's search stands in the answer row, its table beside the map.
+    pExplorer = std::make_unique<TExplorer>(*client, *pbMap, *edName, *laFacts);
+    laSearch = &pExplorer->SearchLabel();
+    edSearch = &pExplorer->Search();
+    tvMountains = &pExplorer->Table();
+    laSearch->setGeometry(518, 68, 60, 23);
+    laSearch->resize(std::max(laSearch->width(), laSearch->sizeHint().width()), 23);
+    edSearch->setGeometry(591, 64, 284, 31);
+    KeepClearOf(*laSearch, *edSearch);
+    setTabOrder(pbMap, edSearch);
+    setTabOrder(edSearch, tvMountains);
     InstallMainKeys(*this);
     ConnectScreenReader(*this);
 }

@@ -27,6 +27,7 @@ void TfMontara::btQuestionClick(QObject*) {
     if (tJudged.isValid() && tJudged.elapsed() < QApplication::doubleClickInterval()) {
         return;
     }
+    LeaveExplore();
     switch (PhaseOf(*btQuestion)) {
         case TPhase::Start:
             if (StartSteps()) {

@@ -103,6 +103,9 @@ void TfMontara::CreateMenu() {
         build.Item(quiz, "mQuizRepeat", "Repeat &mistakes", false, handler(&W::mQuizRepeatClick));
     mQuizWeakest = build.Item(quiz, "mQuizWeakest", "Practise &weakest", false,
                               handler(&W::mQuizWeakestClick));
+    mQuizExplore =
+        build.Item(quiz, "mQuizExplore", "Explore m&ap", true, handler(&W::mQuizExploreClick));
+    mQuizExplore->Action()->setText(tr("Explore m&ap"));
     mQuizStatistics = build.Item(quiz, "mQuizStatistics", "&Statistics...", false,
                                  handler(&W::mQuizStatisticsClick));
     mQuizExit = build.Item(quiz, "mQuizExit", "E&xit", false, handler(&W::mQuizExitClick));
@@ -214,6 +217,10 @@ void TfMontara::mOptionsRegionSelectionClick(QObject*) {
 }
 
 void TfMontara::mOptionsFeetClick(QObject*) {
+    ExploreAround([this] { ChangeUnit(); });
+}
+
+void TfMontara::ChangeUnit() {
     const bool feet = !mOptionsFeet->Checked();
     mOptionsFeet->SetChecked(feet);
     sUnit = feet ? "ft" : "m";

@@ -40,14 +40,15 @@ int After(const QLabel& label) {
 }  // namespace
 
 TWindowLayout::TWindowLayout(TfMontara& window, QScrollArea& scroller, TMapPanel& panel,
-                             std::function<bool()> shown)
+                             QWidget& beside, std::function<bool()> shown)
     : window_(window),
       scroller_(scroller),
       panel_(panel),
+      beside_(beside),
       shown_(std::move(shown)),
       stripHeight_(TMapPanel::StripHeight) {
     for (QWidget* control : scroller.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != &panel.Map()) {
+        if (control != &panel.Map() && control != &beside) {
             strip_.push_back({control, control->geometry()});
         }
     }
@@ -79,7 +80,7 @@ void TWindowLayout::Fit() {
     LayOutStrip(width);
     const bool shown = shown_();
     const int panel = shown ? std::max(room.height() - stripHeight_, TMapPanel::MinimumHeight) : 0;
-    panel_.Place(stripHeight_, width, panel);
+    PlacePanel(width, panel);
     scroller_.widget()->resize(width, stripHeight_ + panel);
     // Without the map the window is the strip alone, however the user sizes it.
     if (!shown) {
@@ -88,6 +89,24 @@ void TWindowLayout::Fit() {
         window_.setMinimumHeight(0);
         window_.setMaximumHeight(QWIDGETSIZE_MAX);
     }
+}
+
+void TWindowLayout::ShowBeside(bool shown) {
+    besideShown_ = shown;
+    Fit();
+}
+
+// What stands beside the map takes two fifths of the width, within reason.
+void TWindowLayout::PlacePanel(int width, int height) {
+    if (!besideShown_ || height == 0) {
+        panel_.Place(stripHeight_, width, height);
+        return;
+    }
+    const int besideWidth = std::clamp(width * 2 / 5, 320, 640);
+    const int mapWidth = width - besideWidth - Gap;
+    panel_.Place(stripHeight_, mapWidth, height);
+    const QRect map = panel_.Map().geometry();
+    beside_.setGeometry(mapWidth + Gap, map.top(), besideWidth, map.height());
 }
 
 void TWindowLayout::LayOutStrip(int width) {
@@ -109,7 +128,7 @@ void TWindowLayout::LayOutTwoRows(int width) {
     w.Label1->move(Margin, NameTop + LabelDrop);
     w.edName->move(NameColumn, NameTop);
 
-    for (QLabel* label : {w.laElevation, w.laRegion, w.laContinent, w.laCountries}) {
+    for (QLabel* label : {w.laElevation, w.laRegion, w.laContinent, w.laCountries, w.laSearch}) {
         label->move(Margin, AnswerTop + LabelDrop);
     }
     w.cobElevation->move(After(*w.laElevation), AnswerTop);
@@ -117,6 +136,7 @@ void TWindowLayout::LayOutTwoRows(int width) {
     w.cobRegion->move(After(*w.laRegion), AnswerTop);
     w.edRegion->move(After(*w.laRegion), AnswerTop);
     w.cobContinent->move(After(*w.laContinent), AnswerTop);
+    w.edSearch->move(After(*w.laSearch), AnswerTop);
     QCheckBox* boxes[] = {w.cbCountry1, w.cbCountry2, w.cbCountry3, w.cbCountry4, w.cbCountry5};
     for (int i = 0; i < 5; ++i) {
         boxes[i]->move(After(*w.laCountries) + BoxStep * (i % 3),
@@ -144,6 +164,7 @@ int TWindowLayout::TwoRowsWidth() const {
         After(*w.laElevation) + w.cobElevation->width() + 5 + w.laUElevation->width(),
         After(*w.laRegion) + std::max(w.cobRegion->width(), w.edRegion->width()),
         After(*w.laContinent) + w.cobContinent->width(),
+        After(*w.laSearch) + w.edSearch->width(),
         After(*w.laCountries) + 2 * BoxStep + w.cbCountry3->maximumWidth(),
         Margin + w.btCancel->width() + ButtonGap + w.btQuestion->width() + Gap + w.laEval->width(),
     };

@@ -22,14 +22,17 @@ public:
     static constexpr int StripWidth = 1152;
 
     // Takes the strip's controls where they stand now as the strip's own layout; the client
-    // follows the room the scroll area gives it from then on. shown(): the map panel shows.
-    TWindowLayout(TfMontara& window, QScrollArea& scroller, TMapPanel& panel,
+    // follows the room the scroll area gives it from then on. shown(): the map panel shows;
+    // beside: what may stand beside the map (explore's table), not part of the strip.
+    TWindowLayout(TfMontara& window, QScrollArea& scroller, TMapPanel& panel, QWidget& beside,
                   std::function<bool()> shown);
     ~TWindowLayout();
 
     // To the room the scroll area gives (a hidden window's own size, until it is shown).
     void Fit();
     bool TwoRows() const { return twoRows_; }
+    // Puts what stands beside the map at the map's right, taking a share of its width.
+    void ShowBeside(bool shown);
     int StripHeight() const { return stripHeight_; }
     // The window's height with the strip as laid out now, with or without the map panel at its
     // full height.
@@ -43,10 +46,13 @@ private:
     void LayOutStrip(int width);
     void LayOutTwoRows(int width);
     int TwoRowsWidth() const;  // the least width of the two rows
+    void PlacePanel(int width, int height);
 
     TfMontara& window_;
     QScrollArea& scroller_;
     TMapPanel& panel_;
+    QWidget& beside_;
+    bool besideShown_ = false;
     std::function<bool()> shown_;
     std::vector<TPlace> strip_;  // the layout's own places
     bool twoRows_ = false;
