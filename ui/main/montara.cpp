@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "i18n/translations.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/datafolder.h"
 #include "progress/progressstore.h"
 #include "quiz/random.h"
@@ -39,7 +41,7 @@ bool ReadReported(const std::function<void()>& read) {
 TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
     fMontara = this;
     setObjectName(QStringLiteral("fMontara"));
-    setWindowTitle(QStr(WindowCaption));
+    setWindowTitle(QStr(WindowCaption()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
@@ -83,6 +85,12 @@ void TfMontara::FormCreate(QObject*) {
                       ReadReported([this] {
                           aContinents = TAllContinentData{};
                           ReadContinentData(aContinents, aWorldLimits, DataFolder());
+                      }) &&
+                      ReadReported([this] {
+                          aCountryNames = TCountryNames{};
+                          TCountryCodes codes;
+                          ReadCountryCodesIfAny(codes, DataFolder());
+                          aCountryNames = TCountryNames(codes, StdStr(LanguageInUse()));
                       }) &&
                       ReadReported([this] { pMapPanel->ReadWorld(DataFolder()); }) &&
                       ReadReported([this] { pMapPanel->ReadSummits(aMountains, DataFolder()); });
