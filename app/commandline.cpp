@@ -35,11 +35,14 @@ void DeclareOptions(QCommandLineParser& parser) {
         QCoreApplication::translate("main",
                                     "Play with the data files of FOLDER instead of the installed "
                                     "ones (with --check-data: check them)."),
-        QStringLiteral("FOLDER")));
+        //: The value of --data in --help, as the options' descriptions name it.
+        QCoreApplication::translate("main", "FOLDER")));
     parser.addPositionalArgument(
-        QStringLiteral("FOLDER"),
+        //: The folder argument in --help, as the options' descriptions name it.
+        QCoreApplication::translate("main", "FOLDER"),
         QCoreApplication::translate("main", "The data folder to check, with --check-data."),
-        QStringLiteral("[FOLDER]"));
+        //: The folder argument in the usage line of --help, which may be left out.
+        QCoreApplication::translate("main", "[FOLDER]"));
 }
 
 QStringList Arguments(int argc, char* argv[]) {

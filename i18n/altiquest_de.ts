@@ -32,7 +32,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="+90"/>
+        <location filename="../app/commandline.cpp" line="+91"/>
         <source>--check-data takes one folder</source>
         <extracomment>--check-data stays as it is.</extracomment>
         <translation type="unfinished"></translation>
@@ -214,7 +214,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Arc %1 is used by more than two rings</source>
         <extracomment>%1 is the number of an arc of the world map file.</extracomment>
         <translation type="unfinished"></translation>
@@ -286,7 +286,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+104"/>
         <source>m</source>
         <extracomment>The symbol of metres beside the elevation list.</extracomment>
         <translation type="unfinished"></translation>
@@ -317,7 +317,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/toolkit/guard.cpp" line="+28"/>
+        <location filename="../ui/toolkit/guard.cpp" line="+29"/>
         <source>File: %1</source>
         <extracomment>Below the error, where it is: %1 the data file&apos;s full path.</extracomment>
         <translation type="unfinished"></translation>
@@ -358,7 +358,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Range/region: %1</source>
         <extracomment>A fact under the verdict: the mountain&apos;s range or region, as the data name it.</extracomment>
         <translation type="unfinished"></translation>
@@ -425,7 +425,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>False! Correct answer = %1 (%2 from your mark)</source>
         <extracomment>The verdict of a false location answer: %1 the summit&apos;s place, %2 its distance from the mark (&quot;198 km&quot;).</extracomment>
         <translation type="unfinished"></translation>
@@ -559,23 +559,23 @@
     <name>NewQuiz</name>
     <message>
         <location filename="../quiz/newquiz.cpp" line="+43"/>
-        <location filename="../ui/main/montaracontrols.cpp" line="+99"/>
+        <location filename="../ui/main/montaracontrols.cpp" line="+101"/>
         <source>Country %1</source>
         <extracomment>A country box before the first question shows its number (%1).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>There is no continent to choose from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>No continent&apos;s range list could be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No continent&apos;s country list could be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -744,7 +744,7 @@
 <context>
     <name>Review</name>
     <message>
-        <location filename="../quiz/review.cpp" line="+27"/>
+        <location filename="../quiz/review.cpp" line="+28"/>
         <source>%1 of %2 right (%3%)</source>
         <extracomment>The score of a series: %1 right answers of %2 questions asked, %3 the rate in per cent.</extracomment>
         <translation type="unfinished"></translation>
@@ -792,7 +792,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation type="unfinished"></translation>
@@ -820,7 +820,7 @@
 <context>
     <name>TfMontara</name>
     <message>
-        <location filename="../ui/main/montaraanswers.cpp" line="+190"/>
+        <location filename="../ui/main/montaraanswers.cpp" line="+192"/>
         <source>False! Correct answer = %1</source>
         <extracomment>The verdict of a false answer: %1 is the correct one.</extracomment>
         <translation type="unfinished"></translation>
@@ -843,7 +843,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/main/montaracontrols.cpp" line="+23"/>
+        <location filename="../ui/main/montaracontrols.cpp" line="+22"/>
         <source>Evaluation grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -926,13 +926,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>There is no mountain to ask in this list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Number of questions exceeds number of mountains in the list!<byte value="xd"/>
+        <source>Number of questions exceeds number of mountains in the list!
 Auto-reset to maximum available.</source>
         <extracomment>Two lines: the number of questions set is larger than the list; it is lowered.</extracomment>
         <translation type="unfinished"></translation>
@@ -943,7 +943,7 @@ Auto-reset to maximum available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/main/montaramenu.cpp" line="+116"/>
+        <location filename="../ui/main/montaramenu.cpp" line="+113"/>
         <source>&amp;System default</source>
         <extracomment>The language item that follows the system&apos;s language (LANGUAGE, LC_ALL, LANG ...).</extracomment>
         <translation type="unfinished"></translation>
@@ -1002,7 +1002,7 @@ Auto-reset to maximum available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Selection list</source>
         <extracomment>A range is answered by choosing it from a list.</extracomment>
         <translation type="unfinished"></translation>
@@ -1031,14 +1031,14 @@ Auto-reset to maximum available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Help</source>
         <comment>item</comment>
         <extracomment>The item that shows the help window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1054,22 +1054,22 @@ Auto-reset to maximum available.</source>
     </message>
     <message>
         <location line="+69"/>
-        <source>%1:<byte value="xd"/>
-Mountains of the world.<byte value="xd"/>
-<byte value="xd"/>
+        <source>%1:
+Mountains of the world.
+
 Altiquest %2, written by the Altiquest developers, %3.</source>
-        <extracomment>The About box: %1 the program&apos;s caption (&quot;Geography quiz&quot;), %2 its version, %3 the month of its release (&quot;December 2026&quot;). The line breaks stay as they are.</extracomment>
+        <extracomment>The About box: %1 the program&apos;s caption (&quot;Geography quiz&quot;), %2 its version, %3 the month of its release (&quot;December 2026&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>About &quot;Altiquest&quot;</source>
         <extracomment>The caption of the About box.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/main/montarasetup.cpp" line="+58"/>
-        <source>%1<byte value="xd"/>
+        <location filename="../ui/main/montarasetup.cpp" line="+59"/>
+        <source>%1
 The location quiz cannot be set up.</source>
         <extracomment>Two lines: why the mountain locations are missing (%1), then what follows from it.</extracomment>
         <translation type="unfinished"></translation>
@@ -1078,7 +1078,7 @@ The location quiz cannot be set up.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/commandline.cpp" line="-80"/>
+        <location filename="../app/commandline.cpp" line="-81"/>
         <source>A desktop quiz about the highest mountains of the world.</source>
         <translation type="unfinished"></translation>
     </message>

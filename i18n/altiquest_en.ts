@@ -37,7 +37,7 @@
 <context>
     <name>Review</name>
     <message numerus="yes">
-        <location filename="../quiz/review.cpp" line="+41"/>
+        <location filename="../quiz/review.cpp" line="+42"/>
         <source>%1. To practise the %n mountains you missed, choose &quot;%2&quot; in the &quot;%3&quot; menu.</source>
         <extracomment>Below the end-of-quiz message: %1 is the score, %n the number of mountains answered falsely, %2 the menu item and %3 the menu that repeat them.</extracomment>
         <translation>

@@ -97,11 +97,14 @@ std::string IntervalText(const TLimits& limits, double factor, int k, const std:
                     limit(k + 1));
 }
 
-// The source's wording as a pattern of the whole text, each number one group.
+// The source's wording as a pattern of the whole text, each number (%1, %2) one group.
 QRegularExpression StoredPattern(const char* source) {
-    QString pattern = QRegularExpression::escape(QString::fromUtf8(source));
-    pattern.replace(QStringLiteral("%1"), QStringLiteral("(.+)"));
-    pattern.replace(QStringLiteral("%2"), QStringLiteral("(.+)"));
+    QString pattern;
+    for (const QString& part :
+         QString::fromUtf8(source).split(QRegularExpression(QStringLiteral("%[12]")))) {
+        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("(.+)")) +
+                   QRegularExpression::escape(part);
+    }
     return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"));
 }
 

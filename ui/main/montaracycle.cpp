@@ -76,8 +76,8 @@ bool TfMontara::StartSteps() {
     if (iQuestions > available) {
         //: Two lines: the number of questions set is larger than the list; it is lowered.
         Dialogs().MessageBox(WindowCaption(),
-                             StdStr(tr("Number of questions exceeds number of mountains in the "
-                                       "list!\r\nAuto-reset to maximum available.")),
+                             WindowsLines(tr("Number of questions exceeds number of mountains in "
+                                             "the list!\nAuto-reset to maximum available.")),
                              TMsgKind::Warning);
         iQuestions = available;
     }

@@ -332,11 +332,11 @@ void TfMontara::mHelpHelpClick(QObject*) {
 
 void TfMontara::mHelpAboutClick(QObject*) {
     //: The About box: %1 the program's caption ("Geography quiz"), %2 its version, %3 the month
-    //: of its release ("December 2026"). The line breaks stay as they are.
-    const QString text =
-        tr("%1:\r\nMountains of the world.\r\n\r\nAltiquest %2, written by the Altiquest "
+    //: of its release ("December 2026").
+    const std::string text = WindowsLines(
+        tr("%1:\nMountains of the world.\n\nAltiquest %2, written by the Altiquest "
            "developers, %3.")
-            .arg(QStr(WindowCaption()), QStringLiteral(ALTIQUEST_VERSION), ReleaseMonth());
+            .arg(QStr(WindowCaption()), QStringLiteral(ALTIQUEST_VERSION), ReleaseMonth()));
     //: The caption of the About box.
-    Dialogs().MessageBox(StdStr(tr("About \"Altiquest\"")), StdStr(text), TMsgKind::Information);
+    Dialogs().MessageBox(StdStr(tr("About \"Altiquest\"")), text, TMsgKind::Information);
 }

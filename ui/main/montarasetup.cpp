@@ -55,8 +55,8 @@ std::string TfMontara::RefusalReason(TQuizKind kind, const std::string& listCode
                                      bool typedRanges) const {
     if (KindInfo(kind).Needs == TMountainNeeds::Summit && !pMapPanel->SummitsError().empty()) {
         //: Two lines: why the mountain locations are missing (%1), then what follows from it.
-        return StdStr(
-            tr("%1\r\nThe location quiz cannot be set up.").arg(QStr(pMapPanel->SummitsError())));
+        return WindowsLines(
+            tr("%1\nThe location quiz cannot be set up.").arg(QStr(pMapPanel->SummitsError())));
     }
     return UnwinnableReason(kind, listCode, aContinents, typedRanges, *cobContinent);
 }

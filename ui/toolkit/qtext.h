@@ -19,3 +19,9 @@ inline QString CountText(long long count) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(count);
 }
+
+// A text of several lines with its line ends as the message boxes have always had them ("\r\n");
+// the translations write plain line breaks.
+inline std::string WindowsLines(QString text) {
+    return StdStr(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
