@@ -359,6 +359,54 @@ TEST_F(LanguageWindowTest, CountryBoxesShowTheLanguagesNamesAndJudgeThemRight) {
     }
 }
 
+// A country code file that does not read is reported with its line, and every country keeps
+// the name the data write; one that reads names the countries it lists.
+TEST_F(LanguageWindowTest, BrokenCountryCodesAreReportedAndLeaveTheNamesAsWritten) {
+    const SpokenLanguage german(QStringLiteral("de"));
+    const struct {
+        const char* what;
+        const char* codes;
+        const char* error;  // in the report; empty: none
+        const char* shown;  // Switzerland's caption
+    } cases[] = {
+        {"a code in small letters", "IT Italy\nch Switzerland\n",
+         "\"ch\" is no country code (two capital letters A-Z)", "Switzerland"},
+        {"a code given twice", "CH Switzerland\nCH Schweiz\n", "line 2", "Switzerland"},
+        {"a sound file", "CH Switzerland\nIT Italy\n", "", "Schweiz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        dialogs->errors.clear();
+        TDataSet data = SmallWorld();
+        data.countries["eu"] = {"Switzerland"};
+        for (TDataMountain& mountain : data.mountains) {
+            if (mountain.code == "EU") {
+                mountain.countries = "Switzerland";
+            }
+        }
+        folder = std::make_unique<TempFolder>();
+        fixture::WriteDataFolder(*folder, data);
+        folder->Write("data/countrycodes.txt", c.codes);
+        inside = std::make_unique<CurrentFolder>(folder->Path());
+        CreateWindows();
+        if (*c.error) {
+            ASSERT_EQ(dialogs->errors.size(), 1u);
+            EXPECT_NE(dialogs->errors[0].find(c.error), std::string::npos) << dialogs->errors[0];
+            EXPECT_NE(dialogs->errors[0].find("countrycodes.txt"), std::string::npos);
+        } else {
+            EXPECT_TRUE(dialogs->errors.empty());
+        }
+        Choose(window->mQuizCountries);
+        Choose(window->moptionsListEU);
+        Press();
+        EXPECT_EQ(window->cbCountry1->text().trimmed().toStdString(), c.shown);
+        window->cbCountry1->setChecked(true);
+        Press();
+        EXPECT_EQ(window->edEval->text(), "This is correct!");
+    }
+}
+
 // Answers given under one language and repeated under another: the same mountains, the same
 // items, and in the store the same texts English would have kept.
 TEST_F(LanguageWindowTest, StoredAnswersAreTheSameMountainAndItemUnderAnotherLanguage) {

@@ -87,16 +87,19 @@ void TfMontara::FormCreate(QObject*) {
                           ReadContinentData(aContinents, aWorldLimits, DataFolder());
                       }) &&
                       ReadReported([this] {
-                          aCountryNames = TCountryNames{};
+                          // A file that does not read leaves every name as written.
+                          aCountryCodes.clear();
                           TCountryCodes codes;
                           ReadCountryCodesIfAny(codes, DataFolder());
-                          aCountryNames = TCountryNames(codes, StdStr(LanguageInUse()));
+                          aCountryCodes = std::move(codes);
                       }) &&
                       ReadReported([this] { pMapPanel->ReadWorld(DataFolder()); }) &&
                       ReadReported([this] { pMapPanel->ReadSummits(aMountains, DataFolder()); });
     if (!goOn) {
         return;
     }
+    // In the language the translations speak, which may have been chosen after the reading.
+    aCountryNames = TCountryNames(aCountryCodes, StdStr(LanguageInUse()));
     Randomize(QDateTime::currentMSecsSinceEpoch());
     SetUpKeptQuiz();
     OpenStore();

@@ -11,6 +11,7 @@
 
 #include "i18n/countrynames.h"
 #include "mountaindata/continents.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/mountains.h"
 #include "quiz/countries.h"
 #include "quiz/mountainlists.h"
@@ -223,6 +224,7 @@ private:
     TMistakes aMistakes;      // of the last series, in the order asked
     TProgressLink aProgress;  // the store, the series mode and the repeat chain
     TCountryPools aCountryPools;
+    TCountryCodes aCountryCodes;               // of data/countrycodes.txt; none without the file
     TCountryNames aCountryNames;               // in the language in use, by the data's names
     std::optional<std::string> sRegionsShown;  // the list code whose regions cobRegion holds
     QElapsedTimer tJudged;                     // since the last answer was judged
