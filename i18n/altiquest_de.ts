@@ -32,7 +32,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="+91"/>
+        <location filename="../app/commandline.cpp" line="+94"/>
         <source>--check-data takes one folder</source>
         <extracomment>--check-data stays as it is.</extracomment>
         <translation type="unfinished"></translation>
@@ -1062,7 +1062,7 @@ Altiquest %2, written by the Altiquest developers, %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>About &quot;Altiquest&quot;</source>
         <extracomment>The caption of the About box.</extracomment>
         <translation type="unfinished"></translation>
@@ -1078,7 +1078,7 @@ The location quiz cannot be set up.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/commandline.cpp" line="-81"/>
+        <location filename="../app/commandline.cpp" line="-84"/>
         <source>A desktop quiz about the highest mountains of the world.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1093,8 +1093,23 @@ The location quiz cannot be set up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <location line="+3"/>
+        <source>FOLDER</source>
+        <extracomment>The value of --data in --help, as the options&apos; descriptions name it.
+----------
+The folder argument in --help, as the options&apos; descriptions name it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The data folder to check, with --check-data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[FOLDER]</source>
+        <extracomment>The folder argument in the usage line of --help, which may be left out.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
