@@ -270,7 +270,7 @@
 <context>
     <name>Elevations</name>
     <message>
-        <location filename="../quiz/elevations.cpp" line="+74"/>
+        <location filename="../quiz/elevations.cpp" line="+73"/>
         <source>less than %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -286,7 +286,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+93"/>
         <source>m</source>
         <extracomment>The symbol of metres beside the elevation list.</extracomment>
         <translation type="unfinished"></translation>
@@ -367,7 +367,7 @@
 <context>
     <name>Location</name>
     <message>
-        <location filename="../quiz/location.cpp" line="+18"/>
+        <location filename="../quiz/location.cpp" line="+17"/>
         <source>%1° N</source>
         <extracomment>Degrees of latitude north of the equator (%1 with two decimals); the letter as maps write it.</extracomment>
         <translation type="unfinished"></translation>
@@ -408,12 +408,13 @@
     </message>
     <message>
         <location line="+42"/>
+        <location line="+83"/>
         <source>%1, %2</source>
         <extracomment>A place as latitude (%1) and longitude (%2).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-54"/>
         <source>False! Correct answer = %1 (no mark set)</source>
         <extracomment>The verdict of a location question answered without a mark on the map.</extracomment>
         <translation type="unfinished"></translation>

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -97,17 +96,6 @@ std::string IntervalText(const TLimits& limits, double factor, int k, const std:
                     limit(k + 1));
 }
 
-// The source's wording as a pattern of the whole text, each number (%1, %2) one group.
-QRegularExpression StoredPattern(const char* source) {
-    QString pattern;
-    for (const QString& part :
-         QString::fromUtf8(source).split(QRegularExpression(QStringLiteral("%[12]")))) {
-        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("(.+)")) +
-                   QRegularExpression::escape(part);
-    }
-    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"));
-}
-
 }  // namespace
 
 const TLimits& ListLimits(const std::string& listCode, const TAllContinentData& aContinents,
@@ -184,12 +172,10 @@ QString UnitSymbol(const std::string& unit) {
 }
 
 std::string ShownIntervalText(const std::string& stored) {
-    const QString text = QStr(stored);
     for (const char* source : {LessThan, MoreThan, Between}) {
-        const QRegularExpressionMatch match = StoredPattern(source).match(text);
-        if (match.hasMatch()) {
-            return Interval(TWording::Shown, source, StdStr(match.captured(1)),
-                            StdStr(match.captured(2)));
+        if (const auto numbers = StoredArguments(source, stored)) {
+            return Interval(TWording::Shown, source, numbers->front(),
+                            numbers->size() > 1 ? numbers->back() : std::string());
         }
     }
     return stored;

@@ -1,7 +1,6 @@
 #include "quiz/location.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 
@@ -122,26 +121,67 @@ TLocationVerdict JudgeLocation(const TGeoPoint& summit, const std::optional<TGeo
          Joined(TWording::Stored, Away, correct.Stored, DistanceText(km, unit, TWording::Stored))}};
 }
 
+namespace {
+
+// The degrees of a stored "27.99° N" (a positive value for the first hemisphere, negative for the
+// second); files written under a regional decimal comma hold "27,99".
+std::optional<double> StoredDegrees(const std::string& text, const char* positive,
+                                    const char* negative) {
+    for (const char* hemisphere : {positive, negative}) {
+        const auto number = StoredArguments(hemisphere, text);
+        if (!number) {
+            continue;
+        }
+        const std::string& digits = number->front();
+        const size_t point = digits.find_first_of(".,");
+        const bool wellFormed =
+            point != std::string::npos && point > 0 && point + 3 == digits.size() &&
+            digits.find_first_not_of("0123456789") == point &&
+            digits.find_first_not_of("0123456789", point + 1) == std::string::npos;
+        if (!wellFormed) {
+            return std::nullopt;
+        }
+        const double value =
+            std::stoi(digits.substr(0, point)) + std::stoi(digits.substr(point + 1)) / 100.0;
+        return hemisphere == negative ? -value : value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ShownPlace(const std::string& stored) {
+    const auto parts = StoredArguments(QT_TRANSLATE_NOOP("Location", "%1, %2"), stored);
+    if (!parts) {
+        return std::nullopt;
+    }
+    const std::optional<double> latitude = StoredDegrees(parts->front(), North, South);
+    const std::optional<double> longitude = StoredDegrees(parts->back(), East, West);
+    if (!latitude || !longitude || std::abs(*latitude) > 90 || std::abs(*longitude) > 180) {
+        return std::nullopt;
+    }
+    return CoordinatesText({*latitude, *longitude}, TWording::Shown);
+}
+
+std::optional<std::string> ShownDistance(const std::string& stored) {
+    for (const char* unit : {Kilometres, Miles}) {
+        if (const auto number = StoredArguments(unit, stored)) {
+            return StdStr(Worded(TWording::Shown, "Location", unit).arg(QStr(number->front())));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string ShownLocationAnswer(const std::string& stored) {
-    // The stored wording of CoordinatesText, then that of Away with its distance; files written
-    // under a regional decimal comma hold one.
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d+)[.,](\\d\\d)\u00B0 ([NS]), (\\d+)[.,](\\d\\d)\u00B0 ([EW])(?:, (.+) "
-                       "(km|mi) away)?$"));
-    const QRegularExpressionMatch match = pattern.match(QStr(stored));
-    if (!match.hasMatch()) {
+    if (const std::optional<std::string> place = ShownPlace(stored)) {
+        return *place;
+    }
+    // A place with the distance of the mark from it.
+    const auto parts = StoredArguments(Away, stored);
+    if (!parts) {
         return stored;
     }
-    const auto degrees = [&match](int whole, const char* negative) {
-        const double value =
-            match.captured(whole).toDouble() + match.captured(whole + 1).toDouble() / 100;
-        return match.captured(whole + 2) == QLatin1String(negative) ? -value : value;
-    };
-    const std::string place = CoordinatesText({degrees(1, "S"), degrees(4, "W")}, TWording::Shown);
-    if (!match.hasCaptured(7)) {
-        return place;
-    }
-    const char* unit = match.captured(8) == QLatin1String("mi") ? Miles : Kilometres;
-    return Joined(TWording::Shown, Away, place,
-                  StdStr(Worded(TWording::Shown, "Location", unit).arg(match.captured(7))));
+    const std::optional<std::string> place = ShownPlace(parts->front());
+    const std::optional<std::string> distance = ShownDistance(parts->back());
+    return place && distance ? Joined(TWording::Shown, Away, *place, *distance) : stored;
 }

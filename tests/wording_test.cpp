@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ const TGeoPoint Everest = {27.9881, 86.925};
 struct TStoredCase {
     TQuizKind kind;
     std::string stored;
-    std::string shown;    // under the marking translation, the country names in German
-    std::string english;  // shown under English; empty: the stored text itself
+    std::string shown;         // under the marking translation, the country names in German
+    std::string english = {};  // shown under English; empty: the stored text itself
 };
 
 TEST(Wording, StoredAnswersAreShownInTheLanguageInUseAndStayAsTheyAreInEnglish) {
@@ -64,6 +65,33 @@ TEST(Wording, StoredAnswersAreShownInTheLanguageInUseAndStayAsTheyAreInEnglish) 
     const TCountryNames names(Codes, "de");
     for (const TStoredCase& c : cases) {
         EXPECT_EQ(ShownStoredAnswer(c.kind, c.stored, names), c.shown) << c.stored;
+    }
+}
+
+// A stored text is read back by the words of its wording alone.
+TEST(Wording, StoredArgumentsAreTheTextsBetweenTheWording) {
+    using TArguments = std::optional<std::vector<std::string>>;
+    const struct {
+        const char* source;
+        const char* text;
+        TArguments arguments;
+    } cases[] = {
+        {"less than %1", "less than 2,950", TArguments{{"2,950"}}},
+        {"between %1 and %2", "between 3,101 and 3,300", TArguments{{"3,101", "3,300"}}},
+        {"%1, %2 away", "27.99\u00B0 N, 86.93\u00B0 E, 1,234 km away",
+         TArguments{{"27.99\u00B0 N, 86.93\u00B0 E", "1,234 km"}}},
+        {"%1, %2", "27.99\u00B0 N, 86.93\u00B0 E", TArguments{{"27.99\u00B0 N", "86.93\u00B0 E"}}},
+        {"%1\u00B0 N", "27.99\u00B0 N", TArguments{{"27.99"}}},
+        {"%1\u00B0 N", "27.99\u00B0 S", std::nullopt},
+        {"less than %1", "less than ", std::nullopt},  // nothing put in
+        {"between %1 and %2", "between  and 3", std::nullopt},
+        {"between %1 and %2", "between 3 and", std::nullopt},
+        {"between %1 and %2", "more than 3", std::nullopt},
+        {"less than %1", "", std::nullopt},
+        {"%1 km", "km", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredArguments(c.source, c.text), c.arguments) << c.source << " / " << c.text;
     }
 }
 
