@@ -17,26 +17,24 @@ TExploreModel::TExploreModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TExploreModel::SetMountains(const TMountains& mountains, const TQuizList& list,
                                  const std::string& listCode, const std::string& unit,
-                                 const TLimits& limits,
+                                 const TLimits& limits, const TCountryNames& names,
                                  const std::function<std::optional<TGeoPoint>(size_t)>& summit) {
     beginResetModel();
     rows_.clear();
-    const std::vector<std::string> classes = ElevationClasses(limits, unit);
     classes_.clear();
-    for (const std::string& text : classes) {
-        classes_ << QStr(text);
+    for (int k = 0; k < LimitCount; ++k) {
+        classes_ << QStr(IntervalText(limits, unit, k, TWording::Shown));
     }
     for (const size_t position : list) {
         const TMountain& mountain = mountains.at(position);
-        const int elevation = unit == "ft" ? mountain.ElevationFt : mountain.Elevation;
+        const int elevation = unit == "m" ? mountain.Elevation : mountain.ElevationFt;
         // Below the lowest limit a mountain counts to the lowest class.
-        const auto found =
-            std::find(classes.begin(), classes.end(), ElevationClass(limits, unit, elevation));
-        rows_.push_back({position, QStr(ShownName(mountain.Name, listCode)), elevation,
-                         QStr(NumberText(elevation) + " " + unit), QStr(Utf8Trim(mountain.Region)),
-                         QStr(CountriesShown(mountain.Countries)), QStr(FactsText(mountain, unit)),
-                         found == classes.end() ? 0 : static_cast<int>(found - classes.begin()),
-                         summit(position)});
+        const int found = ElevationClassIndex(limits, unit, elevation);
+        rows_.push_back(
+            {position, QStr(ShownName(mountain.Name, listCode)), elevation,
+             QStr(NumberText(elevation)) + QLatin1Char(' ') + UnitSymbol(unit),
+             QStr(Utf8Trim(mountain.Region)), QStr(CountriesShown(mountain.Countries, names)),
+             QStr(FactsText(mountain, unit, names)), std::max(found, 0), summit(position)});
     }
     endResetModel();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/continents.h"
 #include "mountaindata/geopoint.h"
 #include "mountaindata/mountains.h"
@@ -40,10 +41,11 @@ public:
 
     explicit TExploreModel(QObject* parent = nullptr);
 
-    // The rows of a list's mountains, classed by the list's limits; summit(position) gives a
-    // mountain's summit where it is known.
+    // The rows of a list's mountains, classed by the list's limits, their countries by the
+    // names in the language in use; summit(position) gives a mountain's summit where it is known.
     void SetMountains(const TMountains& mountains, const TQuizList& list,
                       const std::string& listCode, const std::string& unit, const TLimits& limits,
+                      const TCountryNames& names,
                       const std::function<std::optional<TGeoPoint>(size_t)>& summit);
     const std::vector<TRow>& Rows() const { return rows_; }
     // The elevation classes' texts, from the lowest, as the elevation list offers them.

@@ -92,10 +92,11 @@ TExplorer::~TExplorer() = default;
 
 void TExplorer::Show(const TMountains& mountains, const TQuizList& list,
                      const std::string& listCode, const std::string& unit, const TLimits& limits,
+                     const TCountryNames& names,
                      const std::function<std::optional<TGeoPoint>(size_t)>& summit) {
     selected_ = -1;
     edSearch_->clear();
-    model_->SetMountains(mountains, list, listCode, unit, limits, summit);
+    model_->SetMountains(mountains, list, listCode, unit, limits, names, summit);
     std::vector<TExploreMap::TMark> marks;
     rowOfMark_.clear();
     for (int row = 0; row < model_->rowCount(); ++row) {

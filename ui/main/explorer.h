@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/continents.h"
 #include "mountaindata/geopoint.h"
 #include "mountaindata/mountains.h"
@@ -39,10 +40,10 @@ public:
     const TExploreModel& Model() const { return *model_; }
     const TExploreMap& Map() const { return *map_; }
 
-    // The list's mountains, none selected; summit(position) gives a mountain's summit where it
-    // is known.
+    // The list's mountains, none selected, their countries by the names in the language in use;
+    // summit(position) gives a mountain's summit where it is known.
     void Show(const TMountains& mountains, const TQuizList& list, const std::string& listCode,
-              const std::string& unit, const TLimits& limits,
+              const std::string& unit, const TLimits& limits, const TCountryNames& names,
               const std::function<std::optional<TGeoPoint>(size_t)>& summit);
     void Hide();
     bool Shown() const { return shown_; }

@@ -1,5 +1,6 @@
 #include "ui/main/mappanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRect>
 #include <algorithm>
@@ -12,16 +13,23 @@
 #include "quiz/facts.h"
 #include "ui/main/screenreader.h"
 #include "ui/map/mapview.h"
+#include "ui/toolkit/errorwording.h"
 #include "ui/toolkit/qtext.h"
 
 namespace {
+
+std::string NotRead() {
+    return StdStr(
+        QCoreApplication::translate("TMapPanel", "The mountain locations have not been read."));
+}
 
 // The map stands a little apart from the buttons.
 constexpr int Gap = 6;
 
 }  // namespace
 
-TMapPanel::TMapPanel(QWidget& client, std::function<bool()> shown) : shown_(std::move(shown)) {
+TMapPanel::TMapPanel(QWidget& client, std::function<bool()> shown)
+    : shown_(std::move(shown)), summitsError_(NotRead()) {
     facts_ = new QLabel(&client);
     facts_->setObjectName(QStringLiteral("laFacts"));
     facts_->setGeometry(10, 222, 905, 22);
@@ -93,12 +101,15 @@ void TMapPanel::ReadWorld(const std::string& folder) {
 
 void TMapPanel::ReadSummits(const TMountains& mountains, const std::string& folder) {
     summits_.assign(mountains.size(), std::nullopt);
-    summitsError_ = "The mountain locations have not been read.";
+    summitsError_ = NotRead();
     TLocations locations;
     try {
         ReadLocations(locations, folder);
     } catch (const std::exception& error) {
-        summitsError_ = std::string("The mountain locations could not be read: ") + error.what();
+        //: Why there is no location quiz: %1 is the error that stopped reading the locations.
+        summitsError_ = StdStr(
+            QCoreApplication::translate("TMapPanel", "The mountain locations could not be read: %1")
+                .arg(QStr(ErrorMessage(error))));
         throw;
     }
     summitsError_.clear();
@@ -161,13 +172,14 @@ std::optional<TLocationVerdict> TMapPanel::JudgeMark(size_t mountain, const std:
 }
 
 void TMapPanel::AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
-                             bool right, bool withLine, const std::string& unit) {
+                             bool right, bool withLine, const std::string& unit,
+                             const TCountryNames& names) {
     map_->SetPointing(false);
     if (HasSummit(position)) {
         map_->AddSeriesMark(*summits_[position], right);
         map_->ShowAsked(*summits_[position], shownName, withLine);
     }
-    facts_->setText(QStr(FactsText(mountain, unit)));
+    facts_->setText(QStr(FactsText(mountain, unit, names)));
     facts_->show();
     Announce(*facts_);
 }

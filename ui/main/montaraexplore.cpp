@@ -66,8 +66,10 @@ void TfMontara::EnterExplore() {
     }
     edName->clear();
     const TMountainListInfo* list = MountainList(sList);
-    stTitle->setText(tr("%1: %2 - Explore map.")
-                         .arg(QStr(WindowCaption), QStr(list ? list->Title : std::string())));
+    //: The title while exploring: %1 the program's caption, %2 the mountain list's title.
+    stTitle->setText(
+        tr("%1: %2 - Explore map.")
+            .arg(QStr(WindowCaption()), list ? ShownListText(list->Title) : QString()));
     mOptionsMap->SetEnabled(false);
     mQuizExplore->SetChecked(true);
 
@@ -75,7 +77,7 @@ void TfMontara::EnterExplore() {
     TQuizList mountains;
     BuildQuizList(sList, aMountains, mountains);
     pExplorer->Show(aMountains, mountains, sList, sUnit,
-                    ListLimits(sList, aContinents, aWorldLimits),
+                    ListLimits(sList, aContinents, aWorldLimits), aCountryNames,
                     [this](size_t position) -> std::optional<TGeoPoint> {
                         if (!HasSummit(position)) {
                             return std::nullopt;

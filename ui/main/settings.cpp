@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "i18n/translations.h"
 #include "quiz/quizkinds.h"
 
 namespace {
@@ -61,6 +62,9 @@ const std::vector<TRow>& Rows() {
         {TSetting::Width, "window/width", QString(), {}, true, SmallestSize, PlaceLimit},
         {TSetting::Height, "window/height", QString(), {}, true, SmallestSize, PlaceLimit},
         {TSetting::Maximised, "window/maximised", QStringLiteral("false"), {"false", "true"}},
+        // The language chosen in Options > Language, by its code; empty: the system's.
+        {TSetting::Language, "options/language", QString(),
+         QStringList{QString()} + ShippedLanguages()},
     };
     return rows;
 }

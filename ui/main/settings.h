@@ -22,7 +22,8 @@ enum class TSetting {
     Top,
     Width,
     Height,
-    Maximised
+    Maximised,
+    Language
 };
 
 // The settings, kept between runs in an INI file. Every value is checked when read: an absent,
