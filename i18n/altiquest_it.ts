@@ -300,7 +300,7 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../ui/toolkit/dialogs.cpp" line="+90"/>
+        <location filename="../ui/toolkit/dialogs.cpp" line="+126"/>
         <source>Go on with the program, or end it?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -337,7 +337,7 @@
 <context>
     <name>Facts</name>
     <message numerus="yes">
-        <location filename="../quiz/facts.cpp" line="+29"/>
+        <location filename="../quiz/facts.cpp" line="+25"/>
         <source>Countries: %1</source>
         <extracomment>A fact under the verdict: the %n countries the mountain stands in, listed as %1.</extracomment>
         <translation type="unfinished">
@@ -346,7 +346,7 @@
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 ft (%2 m)</source>
         <extracomment>A fact under the verdict: the elevation in feet (%1), then in metres (%2).</extracomment>
         <translation type="unfinished"></translation>
@@ -560,7 +560,7 @@
     <name>NewQuiz</name>
     <message>
         <location filename="../quiz/newquiz.cpp" line="+43"/>
-        <location filename="../ui/main/montaracontrols.cpp" line="+101"/>
+        <location filename="../ui/main/montaracontrols.cpp" line="+103"/>
         <source>Country %1</source>
         <extracomment>A country box before the first question shows its number (%1).</extracomment>
         <translation type="unfinished"></translation>
@@ -786,14 +786,60 @@
     </message>
 </context>
 <context>
+    <name>TExploreModel</name>
+    <message>
+        <location filename="../ui/explore/exploremodel.cpp" line="+93"/>
+        <source>Mountain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Elevation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Range/region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <location filename="../ui/main/explorer.cpp" line="+27"/>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search a mountain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mountain name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mountains of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+27"/>
+        <location filename="../ui/main/mappanel.cpp" line="+23"/>
         <source>The mountain locations have not been read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+88"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation type="unfinished"></translation>
@@ -873,7 +919,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Geography quiz: World mountains - Mountain elevation.</source>
         <extracomment>The quiz title until the first quiz is set up.</extracomment>
         <translation type="unfinished"></translation>
@@ -922,7 +968,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/main/montaracycle.cpp" line="+47"/>
+        <location filename="../ui/main/montaracycle.cpp" line="+48"/>
         <source>Quiz canceled by user.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -939,7 +985,7 @@ Auto-reset to maximum available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>All questions have been done. Quiz over.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -966,7 +1012,13 @@ Auto-reset to maximum available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Explore m&amp;ap</source>
+        <extracomment>Explore shows the list&apos;s mountains on the map and in a table, with a search.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Statistics...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1054,7 +1106,7 @@ Auto-reset to maximum available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>%1:
 Mountains of the world.
 
@@ -1069,10 +1121,16 @@ Altiquest %2, written by the Altiquest developers, %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/main/montarasetup.cpp" line="+59"/>
+        <location filename="../ui/main/montarasetup.cpp" line="+61"/>
         <source>%1
 The location quiz cannot be set up.</source>
         <extracomment>Two lines: why the mountain locations are missing (%1), then what follows from it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/main/montaraexplore.cpp" line="+71"/>
+        <source>%1: %2 - Explore map.</source>
+        <extracomment>The title while exploring: %1 the program&apos;s caption, %2 the mountain list&apos;s title.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
