@@ -227,26 +227,29 @@ private:
         }
         actions_.push_back({"type into edRegion", 10.0, [this] { return Shown(w_.edRegion); },
                             [this] { TypeRegion(); }});
-        actions_.push_back({"Quiz > Explore map, a mountain, Escape", 2.0,
+        actions_.push_back({"Quiz > Explore map, a mountain, leave", 2.0,
                             [this] { return Reachable(w_.mQuizExplore); },
-                            [this] { ExploreAndBack(); }});
+                            [this] { ExploreAndLeave(); }});
     }
 
-    // Explore changes nothing of the quiz: everything shown comes back as it was.
-    void ExploreAndBack() {
-        const auto shown = [this] {
-            std::ostringstream state;
-            state << w_.btQuestion->text().toStdString() << '|' << w_.stTitle->text().toStdString()
-                  << '|' << w_.edName->text().toStdString() << '|'
-                  << w_.edEval->text().toStdString() << '|' << Probe::Question(w_) << '|'
-                  << Probe::Correct(w_) << '|' << Probe::Setups(w_);
-            for (const QWidget* control :
-                 w_.edName->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                state << '|' << control->isHidden();
-            }
-            return state.str();
-        };
-        const std::string before = shown();
+    // Everything of the quiz the window shows, and which of its controls are hidden.
+    std::string QuizShown() const {
+        std::ostringstream state;
+        state << w_.btQuestion->text().toStdString() << '|' << w_.stTitle->text().toStdString()
+              << '|' << w_.edName->text().toStdString() << '|' << w_.edEval->text().toStdString()
+              << '|' << Probe::Question(w_) << '|' << Probe::Correct(w_) << '|'
+              << Probe::Setups(w_);
+        for (const QWidget* control :
+             w_.edName->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            state << '|' << control->isHidden();
+        }
+        return state.str();
+    }
+
+    // Explore changes nothing of the quiz: left by Escape or its menu item, everything shown
+    // comes back as it was; left by a kind or the main button, that does what it does outside.
+    void ExploreAndLeave() {
+        const std::string before = QuizShown();
         Choose(w_.mQuizExplore);
         if (!w_.Exploring()) {
             violation_ = "Explore map did not explore";
@@ -262,12 +265,38 @@ private:
                 return;
             }
         }
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(w_.tvMountains, &escape);
+        std::vector<TMenuItem*> kinds;
+        for (TMenuItem* kind :
+             {w_.mQuizElevation, w_.mQuizRegion, w_.mQuizContinent, w_.mQuizCountries}) {
+            if (Reachable(kind)) {
+                kinds.push_back(kind);
+            }
+        }
+        int way = Below(4);
+        way = way == 2 && kinds.empty() ? 0 : way;
+        if (way == 0) {
+            detail_ += ", Escape";
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w_.tvMountains, &escape);
+        } else if (way == 1) {
+            detail_ += ", Explore map again";
+            Choose(w_.mQuizExplore);
+        } else if (way == 2) {
+            TMenuItem* kind = kinds[Below(static_cast<int>(kinds.size()))];
+            detail_ += ", " + kind->objectName().toStdString();
+            const int setups = Probe::Setups(w_);
+            Choose(kind);
+            if (Probe::Setups(w_) != setups) {
+                NewSeries();
+            }
+        } else {
+            detail_ += ", btQuestion";
+            PressQuestion();
+        }
         if (w_.Exploring()) {
-            violation_ = "Escape did not leave explore";
-        } else if (shown() != before) {
-            violation_ = "the quiz came back otherwise: " + shown() + " was " + before;
+            violation_ = "explore was not left";
+        } else if (way <= 1 && QuizShown() != before) {
+            violation_ = "the quiz came back otherwise: " + QuizShown() + " was " + before;
         }
     }
 
