@@ -1,59 +1,30 @@
 // Explore: the mountains of the current list on the map, in a table and behind a search field,
 // one selected at a time, the map and the table in step; played by mouse and by keyboard
-// alone; the search without case or accents; the sorting and the filter; leaving gives back
-// the quiz as it was; nothing is scored or kept.
+// alone; leaving gives back the quiz as it was; nothing is scored or kept.
 #include <gtest/gtest.h>
-#include <QAbstractItemModel>
-#include <QAbstractProxyModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "layout_checks.h"
+#include "explore_fixture.h"
 #include "quiz/elevations.h"
 #include "quiz/facts.h"
-#include "ui/explore/exploremodel.h"
-#include "ui/map/mapview.h"
-#include "window_fixture.h"
 
 namespace {
-
-using Names = std::vector<std::string>;
-
-// The small world with names to search without accents, a hill below a thousand metres (whose
-// elevation sorts first as a number, last as a text), and a mountain without a summit.
-TDataSet ExploreWorld() {
-    TDataSet data = SmallWorld();
-    data.mountains.push_back({"Mont Blanc", 4806, "Alps", "EU", "France, Italy", ""});
-    data.mountains.push_back({"Mönch", 4110, "Alps", "EU", "Switzerland", ""});
-    data.mountains.push_back({"Low Hill", 950, "Pirin", "EU", "Spain", ""});
-    data.mountains.push_back({"Ojos del Salado", 6893, "Andes", "SA", "Argentina, Chile", ""});
-    data.mountains.push_back({"Hidden Peak", 6100, "Andes", "SA", "Chile", ""});
-    using fixture::LocationLine;
-    data.locations.push_back(LocationLine("Mont Blanc", 45.8326, 6.8652));
-    data.locations.push_back(LocationLine("Mönch", 46.5586, 7.9975));
-    data.locations.push_back(LocationLine("Low Hill", 42.0, -3.0));
-    data.locations.push_back(LocationLine("Ojos del Salado", -27.1092, -68.5414));
-    return data;
-}
 
 // Every file under the test's home, by path, with its contents.
 std::map<std::string, std::string> FilesAtHome() {
@@ -69,92 +40,6 @@ std::map<std::string, std::string> FilesAtHome() {
     }
     return files;
 }
-
-class ExploreTest : public MainWindowTest {
-protected:
-    void StartExploring() {
-        CreateWindowsOver(ExploreWorld());
-        ShowActive();
-        Choose(window->mQuizExplore);
-        ASSERT_TRUE(window->Exploring());
-    }
-    void ShowActive() {
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    TMapView& Map() const { return *window->pbMap; }
-    QTableView& Table() const { return *window->tvMountains; }
-    const TExploreModel& Model() const {
-        return *qobject_cast<const TExploreModel*>(
-            qobject_cast<const QAbstractProxyModel*>(Table().model())->sourceModel());
-    }
-    // The names in the table, top to bottom, as it shows them now.
-    Names TableNames() const {
-        Names names;
-        for (int row = 0; row < Table().model()->rowCount(); ++row) {
-            names.push_back(Table().model()->index(row, 0).data().toString().toStdString());
-        }
-        return names;
-    }
-    std::string CurrentName() const {
-        const QModelIndex current = Table().currentIndex();
-        return current.isValid()
-                   ? Table().model()->index(current.row(), 0).data().toString().toStdString()
-                   : std::string();
-    }
-    // The mountain the window names as selected, with its facts line.
-    std::string ShownName() const { return window->edName->text().toStdString(); }
-    QPoint PixelOf(const TGeoPoint& place) const {
-        const TPlanePoint point = Map().Projection().Forward(place);
-        return {static_cast<int>(std::lround(point.X)), static_cast<int>(std::lround(point.Y))};
-    }
-    const TExploreModel::TRow& RowNamed(const std::string& name) const {
-        for (const TExploreModel::TRow& row : Model().Rows()) {
-            if (row.Name.toStdString() == name) {
-                return row;
-            }
-        }
-        ADD_FAILURE() << name << " is not in the table";
-        return Model().Rows().front();
-    }
-    // The map shows the mountain as selected: its place and name.
-    void ExpectOnTheMap(const std::string& name) const {
-        ASSERT_TRUE(Map().Asked().has_value()) << name;
-        EXPECT_EQ(Map().Asked()->Name.toStdString(), name);
-        const TGeoPoint summit = *RowNamed(name).Summit;
-        EXPECT_EQ(Map().Asked()->Summit.Latitude, summit.Latitude) << name;
-        EXPECT_EQ(Map().Asked()->Summit.Longitude, summit.Longitude) << name;
-    }
-    void ExpectSelected(const std::string& name) const {
-        EXPECT_EQ(ShownName(), name);
-        EXPECT_EQ(window->laFacts->text(), RowNamed(name).Facts);
-        EXPECT_FALSE(window->laFacts->isHidden()) << name;
-        EXPECT_EQ(CurrentName(), name) << "the table in step";
-        ExpectOnTheMap(name);
-    }
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, key, modifiers);
-    }
-    static QWidget* Focus() { return QApplication::focusWidget(); }
-    // Types as the keyboard does, letters with accents included.
-    static void Type(QWidget* target, const QString& text) {
-        for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    void ClickRow(const std::string& name) const {
-        const Names names = TableNames();
-        const auto row = std::find(names.begin(), names.end(), name) - names.begin();
-        ASSERT_LT(row, static_cast<long>(names.size())) << name;
-        const QModelIndex cell = Table().model()->index(static_cast<int>(row), 0);
-        Table().scrollTo(cell);
-        QTest::mouseClick(Table().viewport(), Qt::LeftButton, {},
-                          Table().visualRect(cell).center());
-    }
-};
 
 TEST_F(ExploreTest, ShowsEveryMountainOfTheListWithItsFacts) {
     StartExploring();
@@ -240,129 +125,6 @@ TEST_F(ExploreTest, ByKeyboardAloneTabArrowsAndReturn) {
     Key(Qt::Key_Escape);
     EXPECT_FALSE(window->Exploring());
     EXPECT_EQ(window->btQuestion->text(), "Start") << "Escape ended no series";
-}
-
-// Typed without case or accents, the search completes the names that hold it, filters the table
-// and, with Return or a completion chosen, selects and centres the mountain.
-TEST_F(ExploreTest, SearchFindsNamesWithoutCaseOrAccents) {
-    StartExploring();
-    const struct {
-        const char* list;  // the list item's object name
-        const char* typed;
-        Names completions;
-        std::string selected;  // by Return: the named mountain, else the first shown
-    } cases[] = {
-        {"moptionsListEU", "monch", {"Mönch"}, "Mönch"},
-        {"moptionsListEU", "MÖNCH", {"Mönch"}, "Mönch"},
-        {"moptionsListEU", "mon", {"Mont Blanc", "Mönch"}, "Mont Blanc"},
-        {"moptionsListEU", "mönt bl", {"Mont Blanc"}, "Mont Blanc"},
-        {"moptionsListEU",
-         "peak 1",
-         {"Euro Peak 10", "Euro Peak 11", "Euro Peak 12"},
-         "Euro Peak 12"},
-        {"moptionsListEU", "matterhorn", {}, ""},
-        {"mOptionsListSA", "ojos", {"Ojos del Salado"}, "Ojos del Salado"},
-    };
-    for (const auto& c : cases) {
-        auto* list = window->findChild<TMenuItem*>(c.list);
-        ASSERT_NE(list, nullptr);
-        if (!list->Checked()) {
-            Choose(list);
-            ASSERT_TRUE(window->Exploring()) << "explore follows the list";
-        }
-        window->edSearch->setFocus();
-        window->edSearch->clear();
-        Type(window->edSearch, QString::fromUtf8(c.typed));
-        QCompleter& completer = *window->edSearch->completer();
-        Names completions;
-        for (int row = 0; row < completer.completionCount(); ++row) {
-            completer.setCurrentRow(row);
-            completions.push_back(completer.pathFromIndex(completer.currentIndex()).toStdString());
-        }
-        std::sort(completions.begin(), completions.end());
-        Names expected = c.completions;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(completions, expected) << c.typed;
-        Names shown = TableNames();
-        std::sort(shown.begin(), shown.end());
-        EXPECT_EQ(shown, expected) << c.typed << ": the table filtered alike";
-        completer.popup()->hide();
-        window->edSearch->setFocus();
-        Key(Qt::Key_Return);
-        if (c.selected.empty()) {
-            EXPECT_EQ(Focus(), window->edSearch) << c.typed << ": nothing to select";
-            continue;
-        }
-        ExpectSelected(c.selected);
-        EXPECT_EQ(Focus(), window->tvMountains) << c.typed << ": where its row is heard";
-    }
-
-    // A completion chosen is the name as written, and selects its mountain.
-    Choose(window->moptionsListEU);
-    window->edSearch->setFocus();
-    QTest::keyClicks(window->edSearch, "monc");
-    QCompleter& completer = *window->edSearch->completer();
-    ASSERT_EQ(completer.completionCount(), 1);
-    ASSERT_TRUE(completer.popup()->isVisible());
-    completer.popup()->setCurrentIndex(completer.completionModel()->index(0, 0));
-    QTest::keyClick(completer.popup(), Qt::Key_Return);
-    EXPECT_EQ(window->edSearch->text(), "Mönch");
-    ExpectSelected("Mönch");
-}
-
-// Each column sorts by its own key: the elevation as a number in the chosen unit, the names
-// without case or accents.
-TEST_F(ExploreTest, SortsByEachColumnTheElevationAsANumber) {
-    StartExploring();
-    for (const bool feet : {false, true}) {
-        if (feet) {
-            Choose(window->mOptionsFeet);
-            ASSERT_TRUE(window->Exploring());
-        }
-        QHeaderView& header = *Table().horizontalHeader();
-        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            Table().sortByColumn(TExploreModel::Elevation, order);
-            std::vector<int> elevations;
-            for (const std::string& name : TableNames()) {
-                elevations.push_back(RowNamed(name).Elevation);
-            }
-            std::vector<int> sorted = elevations;
-            std::sort(sorted.begin(), sorted.end());
-            if (order == Qt::DescendingOrder) {
-                std::reverse(sorted.begin(), sorted.end());
-            }
-            EXPECT_EQ(elevations, sorted) << (feet ? "ft" : "m");
-            const std::string lowest =
-                order == Qt::AscendingOrder ? TableNames().front() : TableNames().back();
-            EXPECT_EQ(lowest, "Low Hill");
-        }
-        EXPECT_EQ(header.sortIndicatorSection(), TExploreModel::Elevation);
-        EXPECT_NE(Table().model()->index(0, 1).data().toString().indexOf(feet ? " ft" : " m"), -1);
-    }
-    // A click on the name's header sorts by name, "Mönch" between "Low Hill" and "Mont Blanc".
-    QHeaderView& header = *Table().horizontalHeader();
-    QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
-                      QPoint(header.sectionViewportPosition(0) + 10, header.height() / 2));
-    ASSERT_EQ(header.sortIndicatorSection(), TExploreModel::Name);
-    Names names = TableNames();
-    if (header.sortIndicatorOrder() == Qt::DescendingOrder) {
-        std::reverse(names.begin(), names.end());
-    }
-    const auto at = [&names](const std::string& name) {
-        return std::find(names.begin(), names.end(), name) - names.begin();
-    };
-    EXPECT_EQ(at("Mönch"), at("Low Hill") + 1);
-    EXPECT_EQ(at("Mont Blanc"), at("Mönch") + 1);
-    for (const int column : {TExploreModel::Region, TExploreModel::Countries}) {
-        Table().sortByColumn(column, Qt::AscendingOrder);
-        QStringList texts;
-        for (int row = 0; row < Table().model()->rowCount(); ++row) {
-            texts << FoldedForSearch(Table().model()->index(row, column).data().toString());
-        }
-        QStringList sorted = texts;
-        sorted.sort();
-        EXPECT_EQ(texts, sorted) << column;
-    }
 }
 
 // What the quiz showed before comes back, however explore is left: the kind, the list, the
