@@ -126,3 +126,91 @@ std::vector<bool> FindHoles(const TMapCountry& country) {
 std::vector<bool> HolesOf(const TMapCountry& country) {
     return country.Holes.size() == country.Rings.size() ? country.Holes : FindHoles(country);
 }
+
+namespace {
+
+// Where the country's rings cross the parallel (or, along, the meridian), in order: between the
+// first and second crossing, the third and fourth and so on lies the country (odd-even rule).
+std::vector<double> Crossings(const TMapCountry& country, double at, bool alongMeridian) {
+    std::vector<double> crossings;
+    for (const auto& ring : country.Rings) {
+        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const double a = alongMeridian ? ring[i].Longitude : ring[i].Latitude;
+            const double b = alongMeridian ? ring[j].Longitude : ring[j].Latitude;
+            if ((a > at) != (b > at)) {
+                const double ca = alongMeridian ? ring[i].Latitude : ring[i].Longitude;
+                const double cb = alongMeridian ? ring[j].Latitude : ring[j].Longitude;
+                crossings.push_back(ca + (at - a) / (b - a) * (cb - ca));
+            }
+        }
+    }
+    std::sort(crossings.begin(), crossings.end());
+    return crossings;
+}
+
+// The ring's area on the plane of longitude and latitude, each step's longitudes shortened at
+// its latitude, in km² (the shoelace formula; the latitudes taken from the first place's, since
+// the shortened steps no longer close the ring exactly).
+double RingAreaKm2(const std::vector<TGeoPoint>& ring) {
+    if (ring.empty()) {
+        return 0;
+    }
+    const double base = ring[0].Latitude;
+    double twice = 0;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const double cosLatitude = std::cos(Radians((ring[i].Latitude + ring[j].Latitude) / 2));
+        twice += (ring[j].Longitude - ring[i].Longitude) * cosLatitude *
+                 (ring[j].Latitude + ring[i].Latitude - 2 * base);
+    }
+    return std::abs(twice) / 2 * KmPerDegree * KmPerDegree;
+}
+
+}  // namespace
+
+std::optional<TCountryLabelPlace> LabelPlaceOf(const TMapCountry& country) {
+    const std::vector<bool> holes = HolesOf(country);
+    TCountryLabelPlace place;
+    const std::vector<TGeoPoint>* largest = nullptr;
+    double largestArea = 0;
+    for (size_t r = 0; r < country.Rings.size(); ++r) {
+        const double area = RingAreaKm2(country.Rings[r]);
+        place.AreaKm2 += holes[r] ? -area : area;
+        if (!holes[r] && country.Rings[r].size() >= 3 && (!largest || area > largestArea)) {
+            largest = &country.Rings[r];
+            largestArea = area;
+        }
+    }
+    if (!largest) {
+        return std::nullopt;
+    }
+    const TGeoBounds bounds = BoundsOf(*largest);
+    constexpr int Parallels = 24;
+    double widest = -1;
+    for (int i = 0; i < Parallels; ++i) {
+        const double latitude =
+            bounds.South + (i + 0.5) / Parallels * (bounds.North - bounds.South);
+        const std::vector<double> crossings = Crossings(country, latitude, false);
+        const double cosLatitude = std::cos(Radians(latitude));
+        for (size_t c = 0; c + 1 < crossings.size(); c += 2) {
+            const double width = (crossings[c + 1] - crossings[c]) * cosLatitude;
+            if (width > widest) {
+                widest = width;
+                place.West = crossings[c];
+                place.East = crossings[c + 1];
+                place.At = {latitude, (crossings[c] + crossings[c + 1]) / 2};
+            }
+        }
+    }
+    if (widest < 0) {
+        return std::nullopt;
+    }
+    place.South = place.North = place.At.Latitude;
+    const std::vector<double> crossings = Crossings(country, place.At.Longitude, true);
+    for (size_t c = 0; c + 1 < crossings.size(); c += 2) {
+        if (crossings[c] <= place.At.Latitude && place.At.Latitude <= crossings[c + 1]) {
+            place.South = crossings[c];
+            place.North = crossings[c + 1];
+        }
+    }
+    return place;
+}

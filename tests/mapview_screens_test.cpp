@@ -34,6 +34,9 @@ std::unique_ptr<TMapView> MapOn(QScreen* screen) {
     map->ShowAsked({48, 3}, QStringLiteral("Peak"), false);
     map->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(map.get()));
+    // The pictures compare the drawing, not the focus frame: the map a click can focus takes
+    // the focus of the window shown last.
+    map->clearFocus();
     return map;
 }
 
