@@ -1,10 +1,12 @@
 #include "ui/map/mapdetail.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <exception>
 #include <utility>
 
 #include "mountaindata/datafiles.h"
+#include "ui/toolkit/guard.h"
 
 TDetailedMap::~TDetailedMap() {
     if (reading_.valid()) {
@@ -63,10 +65,12 @@ void TDetailedMap::Collect() {
         if (map_.empty()) {
             qWarning("The detailed world map holds no country; the map keeps its 1:50m borders.");
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         state_ = TState::Missing;
+        const QString where =
+            QString::fromStdString(ErrorText(std::current_exception())).replace("\n\n", " - ");
         qWarning("The detailed world map is not used, the map keeps its 1:50m borders: %s",
-                 error.what());
+                 qUtf8Printable(where));
     }
     emit Ready();
 }

@@ -1,6 +1,5 @@
 #include "ui/map/mapview.h"
 
-#include <QAccessible>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -77,6 +76,7 @@ void TMapView::FrameArea(std::vector<TGeoPoint> places) {
 void TMapView::Reframe() {
     frame_ = area_ ? TMapProjection::Around(*area_, width(), height())
                    : TMapProjection::World(width(), height());
+    framedSize_ = size();
     ApplyView(zoom_);
     // A mark still to be judged that the new frame leaves off the map comes back to its edge,
     // where it can be seen and moved; a judged mark stays what was judged.
@@ -208,9 +208,7 @@ void TMapView::Describe() {
     if (text == accessibleDescription()) {
         return;
     }
-    setAccessibleDescription(text);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    setAccessibleDescription(text);  // which tells screen readers of the change
 }
 
 void TMapView::ShowExplore(std::vector<TExploreMark> marks, const QStringList& classTexts) {

@@ -186,6 +186,7 @@ private:
     std::vector<std::optional<TCountryLabelPlace>> countryPlaces_;  // found when first named
     std::optional<std::vector<TGeoPoint>> area_;                    // nullopt: the world
     TMapProjection frame_;
+    QSize framedSize_;  // the widget's size when the frame was made
     TMapZoom zoom_;
     TMapProjection projection_;
     QImage mapImage_;  // the map at the view, size and pixel ratio

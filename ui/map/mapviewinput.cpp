@@ -289,15 +289,18 @@ void TMapView::focusOutEvent(QFocusEvent* event) {
 
 void TMapView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    buttons_->Place();
+    if (framedSize_ == size()) {
+        return;  // framed at this size already (a hidden widget is told of its size late)
+    }
     // A zoomed view keeps its zoom and the place at its middle.
     const bool zoomed = zoom_.Zoom > 1;
     const auto middle =
-        projection_.Inverse({event->oldSize().width() / 2.0, event->oldSize().height() / 2.0});
+        projection_.Inverse({framedSize_.width() / 2.0, framedSize_.height() / 2.0});
     Reframe();
     if (zoomed && middle) {
         ApplyView(CentredOn(zoom_, frame_.Forward(*middle), width(), height()));
     }
-    buttons_->Place();
 }
 
 void TMapView::changeEvent(QEvent* event) {

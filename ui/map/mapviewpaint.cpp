@@ -120,7 +120,7 @@ void TMapView::DrawMarks(QPainter& painter) {
     if (asked_ && asked_->ToleranceKm > 0) {
         QColor fill = colors.Asked;
         fill.setAlpha(40);
-        painter.setPen(QPen(colors.Asked, 1.5, Qt::DashLine));
+        painter.setPen(QPen(colors.Asked, 1.5));
         painter.setBrush(fill);
         painter.drawPolygon(Polygon(
             projection_.Ring(GroundCircle(asked_->Summit, asked_->ToleranceKm, CirclePlaces))));
