@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
@@ -240,7 +239,8 @@ TEST_F(MapAtlasTest, NewFramesAndResetReturnToTheListsView) {
     ExpectNear(PlaceAt(map, {250, 140}), {44, 3}, 0.01, "the middle kept");
 }
 
-// Every mark can be identified: its name and facts in a tooltip, over it and nowhere else.
+// Every mark can be identified: its name and facts in a tooltip, over it and nowhere else,
+// drawn beside it and gone once the pointer leaves it.
 TEST_F(MapAtlasTest, TooltipOverAMarkGivesItsNameAndFacts) {
     map.AddSeriesMark(
         {{42, 2}, true, "Mont Blanc", "4,806 m (15,768 ft) - Country: France, Italy"});
@@ -264,20 +264,22 @@ TEST_F(MapAtlasTest, TooltipOverAMarkGivesItsNameAndFacts) {
                 continue;
             }
             EXPECT_EQ(map.ToolTipAt(at), c.text) << zoom;
+            const QImage before = map.grab().toImage();
             QHelpEvent help(QEvent::ToolTip, at, map.mapToGlobal(at));
             QApplication::sendEvent(&map, &help);
+            EXPECT_EQ(map.ShownToolTip(), c.text) << zoom;
+            EXPECT_EQ(help.isAccepted(), *c.text != 0) << "no tooltip off the marks";
             if (*c.text) {
-                EXPECT_TRUE(QToolTip::isVisible()) << zoom;
-                EXPECT_EQ(QToolTip::text(), c.text) << zoom;
-            } else {
-                EXPECT_FALSE(help.isAccepted()) << "no tooltip off the marks";
+                EXPECT_FALSE(map.grab().toImage() == before) << "drawn beside the mark";
+                QTest::mouseMove(&map, at + QPoint(30, 0));
+                EXPECT_EQ(map.ShownToolTip(), "") << "gone with the pointer";
+                EXPECT_TRUE(map.grab().toImage() == before);
             }
         }
     }
     // A click on a mark shows the same outside the location quiz.
-    QToolTip::hideText();
     QTest::mouseClick(&map, Qt::LeftButton, {}, Rounded(PixelOf(map, {47, 8})));
-    EXPECT_EQ(QToolTip::text(), "Piz Bernina\n4,049 m (13,284 ft) - Country: Switzerland");
+    EXPECT_EQ(map.ShownToolTip(), "Piz Bernina\n4,049 m (13,284 ft) - Country: Switzerland");
 }
 
 // Right and false differ by shape, not by colour alone: a disc and a diamond.

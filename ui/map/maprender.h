@@ -16,6 +16,7 @@ void DrawRings(QPainter& painter, const TPlaneMap& plane, const TMapProjection& 
                const TMapColors& colors, double width, double top, double bottom, qreal ratio);
 
 // The whole map into the image (its device pixels and ratio set): water, then the rings, its
-// rows shared out in bands over the threads of the machine.
-void RenderMap(QImage& image, const TPlaneMap& plane, const TMapProjection& projection,
-               const TMapColors& colors);
+// rows shared out in bands over the threads of the machine; each band copied into `copy` as
+// well, when given (of the same size and format).
+void RenderMap(QImage& image, QImage* copy, const TPlaneMap& plane,
+               const TMapProjection& projection, const TMapColors& colors);

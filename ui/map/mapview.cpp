@@ -28,10 +28,11 @@ TMapView::TMapView(QWidget* parent)
     setObjectName(QStringLiteral("pbMap"));
     setAccessibleName(MapTexts::MapName());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // a tooltip goes once the pointer leaves its mark
     setAccessibleDescription(MapTexts::NoMark());
     UpdateFocusPolicy();
     connect(detail_, &TDetailedMap::Ready, this, [this] {
-        mapImage_ = QImage();
+        mapDrawn_ = false;
         update();
     });
     connect(buttons_, &TZoomButtons::ZoomIn, this, [this] { ZoomBy(2); });
@@ -48,7 +49,7 @@ void TMapView::SetWorldMap(TWorldMap map) {
     countryPlaces_.clear();
     countryOrder_.clear();
     countryTextWidths_.clear();
-    mapImage_ = QImage();
+    mapDrawn_ = false;
     Changed();
 }
 
@@ -94,7 +95,7 @@ void TMapView::Reframe() {
 void TMapView::ApplyView(const TMapZoom& zoom) {
     zoom_ = Clamped(zoom, width(), height());
     projection_ = frame_.Zoomed(zoom_);
-    mapImage_ = QImage();
+    mapDrawn_ = false;
     buttons_->Follow(zoom_.Zoom, MaximumZoom);
     if (projection_.PixelsPerDegree() > DetailPixelsPerDegree) {
         detail_->Request();
@@ -102,16 +103,24 @@ void TMapView::ApplyView(const TMapZoom& zoom) {
     Changed();
 }
 
+// A view the user's step leaves as it was is not drawn again.
+void TMapView::ChangeView(const TMapZoom& zoom) {
+    const TMapZoom to = Clamped(zoom, width(), height());
+    if (to.Zoom != zoom_.Zoom || to.ShiftX != zoom_.ShiftX || to.ShiftY != zoom_.ShiftY) {
+        ApplyView(to);
+    }
+}
+
 void TMapView::ResetView() {
-    ApplyView({});
+    ChangeView({});
 }
 
 void TMapView::SetView(const TMapZoom& zoom) {
-    ApplyView(zoom);
+    ChangeView(zoom);
 }
 
 void TMapView::ZoomAbout(const QPointF& pixel, double factor) {
-    ApplyView(::ZoomedAbout(zoom_, {pixel.x(), pixel.y()}, factor, width(), height()));
+    ChangeView(::ZoomedAbout(zoom_, {pixel.x(), pixel.y()}, factor, width(), height()));
 }
 
 void TMapView::ZoomBy(double factor) {
@@ -119,18 +128,16 @@ void TMapView::ZoomBy(double factor) {
 }
 
 void TMapView::PanBy(const QPointF& move) {
-    ApplyView(Panned(zoom_, move.x(), move.y(), width(), height()));
+    ChangeView(Panned(zoom_, move.x(), move.y(), width(), height()));
 }
 
 void TMapView::ShowBoth(const TGeoPoint& one, const TGeoPoint& other) {
-    const TMapZoom both =
-        Showing(zoom_, {frame_.Forward(one), frame_.Forward(other)}, ShowMargin, width(), height());
-    if (both.Zoom != zoom_.Zoom || both.ShiftX != zoom_.ShiftX || both.ShiftY != zoom_.ShiftY) {
-        ApplyView(both);
-    }
+    ChangeView(Showing(zoom_, {frame_.Forward(one), frame_.Forward(other)}, ShowMargin, width(),
+                       height()));
 }
 
 void TMapView::Changed() {
+    hover_.reset();  // of a mark that may be gone
     sceneDrawn_ = false;
     laidOut_ = false;
     selectedPlaced_ = false;
@@ -245,11 +252,32 @@ void TMapView::Select(int index) {
     if (index < -1 || index >= static_cast<int>(explore_.size()) || index == selected_) {
         return;
     }
+    // Only what the selection covers is painted again: the old one and the new.
+    QRegion dirty = SelectionArea();
     selected_ = index;
-    selectedPlaced_ = false;
+    if (laidOut_) {
+        PlaceSelectedLabel();
+        dirty += SelectionArea();
+        update(dirty);
+    } else {
+        selectedPlaced_ = false;
+        update();
+    }
     Describe();
-    update();
     emit SelectionChanged(index);
+}
+
+QRect TMapView::SelectionArea() const {
+    if (selected_ < 0 || !selectedPlaced_) {
+        return {};
+    }
+    const double reach = SpriteRadius(TSprite::Selected) + 3;
+    const TPlanePoint at = projection_.Forward(explore_[static_cast<size_t>(selected_)].Place);
+    QRectF area(QPointF(at.X - reach, at.Y - reach), QSizeF(2 * reach, 2 * reach));
+    if (selectedLabel_) {
+        area |= selectedLabel_->Box;
+    }
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void TMapView::SelectAndCentre(int index) {
@@ -259,5 +287,5 @@ void TMapView::SelectAndCentre(int index) {
     }
     const TPlanePoint at = frame_.Forward(explore_[static_cast<size_t>(selected_)].Place);
     const TMapZoom closer{std::max(zoom_.Zoom, SelectedZoom), zoom_.ShiftX, zoom_.ShiftY};
-    ApplyView(CentredOn(closer, at, width(), height()));
+    ChangeView(CentredOn(closer, at, width(), height()));
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -51,7 +52,7 @@ public:
         QString Facts;
         int Class = 0;  // the elevation class, 0 .. 9
     };
-    enum class TLabelKind { Asked, Selected, Series, Country };
+    enum class TLabelKind { Asked, Selected, Series, Country, ToolTipName };
     struct TLabel {
         QRectF Box;
         QString Text;
@@ -120,6 +121,9 @@ public:
 
     // The name and facts of the mark at the pixel, as its tooltip shows them; empty off marks.
     QString ToolTipAt(const QPointF& pixel) const;
+    // The tooltip shown now: drawn on the map beside its mark (the pointer resting on a mark, or
+    // a click on it), gone once the pointer leaves the mark.
+    QString ShownToolTip() const { return hover_ ? hover_->Text : QString(); }
     // The names drawn now, and where.
     std::vector<TLabel> Labels();
 
@@ -142,6 +146,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -152,9 +157,11 @@ private:
     // mapview.cpp: the state.
     void Reframe();
     void ApplyView(const TMapZoom& zoom);
+    void ChangeView(const TMapZoom& zoom);
     void Changed();  // the marks or their names changed: the scene is drawn again
     void SetMark(const std::optional<TGeoPoint>& mark);
     void Select(int index);
+    QRect SelectionArea() const;
     void Describe();
     void ShowBoth(const TGeoPoint& one, const TGeoPoint& other);
     void UpdateFocusPolicy();
@@ -164,21 +171,30 @@ private:
     void MoveMark(const QPointF& direction, bool large);
     void Click(const QPointF& at);
     bool Step(int by);
-    int MarkAt(const QPointF& pixel, QString* text) const;
+    struct THit {
+        int Explore;  // the explore mark's index; -1 for a mark of the quiz
+        TGeoPoint Place;
+        double Radius;
+        QString Text;
+    };
+    std::optional<THit> MarkAt(const QPointF& pixel) const;
+    void Hover(const std::optional<THit>& hit);
     // mapviewpaint.cpp: the pictures.
     bool Fits(const QImage& picture) const;
     const TPlaneMap& PlaneInView();
-    void DrawScene();
+    void DrawScene(bool mapCopied);
     void DrawMarks(QPainter& painter);
     void DrawSelection(QPainter& painter);
     void DrawLabel(QPainter& painter, const TLabel& label);
+    void DrawToolTip(QPainter& painter);
+    void PlaceToolTip();
     // mapviewlabels.cpp: the names and the legend.
     void LayOut();
     void LayOutCountries(TLabelPlacer& placer);
     void PlaceSelectedLabel();
     QRectF LegendBox() const;
     void UpdateLegend();
-    QFont LabelFont(TLabelKind kind) const;
+    const QFont& LabelFont(TLabelKind kind) const;
 
     TWorldMap map_;
     TPlaneMap plane_;  // map_ in the frame's plane
@@ -190,7 +206,8 @@ private:
     TMapZoom zoom_;
     TMapProjection projection_;
     QImage mapImage_;  // the map at the view, size and pixel ratio
-    QImage scene_;     // the map with the names and the marks
+    bool mapDrawn_ = false;
+    QImage scene_;  // the map with the names and the marks
     bool sceneDrawn_ = false;
     TMapSprites sprites_;
     TMapLegend legend_;
@@ -219,4 +236,9 @@ private:
     std::optional<QPointF> pressedAt_;  // of the left button
     QPointF draggedTo_;
     bool dragging_ = false;
+    std::optional<THit> hover_;
+    QRectF hoverBox_;  // where its tooltip is drawn
+    QStaticText hoverName_;
+    QStaticText hoverFacts_;
+    mutable std::vector<QFont> fonts_;  // by TLabelKind, made when first needed
 };

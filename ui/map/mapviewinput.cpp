@@ -3,7 +3,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -76,11 +75,7 @@ void TMapView::MoveMark(const QPointF& direction, bool large) {
         return;
     }
     SetMark(place);
-    const TMapZoom followed =
-        Showing(zoom_, {frame_.Forward(*place)}, FollowMargin, width(), height());
-    if (followed.ShiftX != zoom_.ShiftX || followed.ShiftY != zoom_.ShiftY) {
-        ApplyView(followed);
-    }
+    ChangeView(Showing(zoom_, {frame_.Forward(*place)}, FollowMargin, width(), height()));
 }
 
 // The explore marks in order from west to east: the next or the one before the selected one
@@ -98,50 +93,62 @@ bool TMapView::Step(int by) {
         return false;
     }
     Select(eastward_[static_cast<size_t>(to)]);
-    const TMapZoom followed =
-        Showing(zoom_, {frame_.Forward(explore_[static_cast<size_t>(selected_)].Place)},
-                2 * FollowMargin, width(), height());
-    if (followed.ShiftX != zoom_.ShiftX || followed.ShiftY != zoom_.ShiftY) {
-        ApplyView(followed);
-    }
+    ChangeView(Showing(zoom_, {frame_.Forward(explore_[static_cast<size_t>(selected_)].Place)},
+                       2 * FollowMargin, width(), height()));
     return true;
 }
 
-int TMapView::MarkAt(const QPointF& pixel, QString* text) const {
+std::optional<TMapView::THit> TMapView::MarkAt(const QPointF& pixel) const {
+    std::optional<THit> found;
     double nearest = 0;
-    int found = -1;
-    const auto consider = [&](const TGeoPoint& place, double radius, int index, const QString& name,
-                              const QString& facts) {
+    const auto consider = [&](const TGeoPoint& place, TSprite sprite, int index,
+                              const QString& name, const QString& facts) {
         if (name.isEmpty()) {
             return;
         }
         const QPointF at = Pixel(projection_.Forward(place));
         const double distance = std::hypot(at.x() - pixel.x(), at.y() - pixel.y());
-        if (distance <= radius + 2 && (found == -1 || distance < nearest)) {
+        const double radius = SpriteRadius(sprite);
+        if (distance <= radius + 2 && (!found || distance < nearest)) {
             nearest = distance;
-            found = index;
-            if (text) {
-                *text = facts.isEmpty() ? name : name + QLatin1Char('\n') + facts;
-            }
+            found = THit{index, place, radius,
+                         facts.isEmpty() ? name : name + QLatin1Char('\n') + facts};
         }
     };
-    if (asked_) {
-        consider(asked_->Summit, SpriteRadius(TSprite::Summit), -2, asked_->Name, {});
-    }
     for (const TSeriesMark& mark : series_) {
-        consider(mark.Place, SpriteRadius(TSprite::Right), -2, mark.Name, mark.Facts);
+        consider(mark.Place, TSprite::Right, -1, mark.Name, mark.Facts);
+    }
+    // The asked mountain is a series mark too, whose facts it then has.
+    if (asked_ && !found) {
+        consider(asked_->Summit, TSprite::Summit, -1, asked_->Name, {});
     }
     for (size_t i = 0; i < explore_.size(); ++i) {
-        consider(explore_[i].Place, SpriteRadius(TSprite::Class), static_cast<int>(i),
-                 explore_[i].Name, explore_[i].Facts);
+        consider(explore_[i].Place, TSprite::Class, static_cast<int>(i), explore_[i].Name,
+                 explore_[i].Facts);
     }
     return found;
 }
 
 QString TMapView::ToolTipAt(const QPointF& pixel) const {
-    QString text;
-    MarkAt(pixel, &text);
-    return text;
+    const auto hit = MarkAt(pixel);
+    return hit ? hit->Text : QString();
+}
+
+void TMapView::Hover(const std::optional<THit>& hit) {
+    if (hit.has_value() == hover_.has_value() && (!hit || hit->Text == hover_->Text)) {
+        return;
+    }
+    // Only the tooltip's box is painted again, the old one and the new.
+    QRegion dirty;
+    if (hover_) {
+        dirty += hoverBox_.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    hover_ = hit;
+    if (hover_) {
+        PlaceToolTip();
+        dirty += hoverBox_.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    update(dirty);
 }
 
 void TMapView::Click(const QPointF& at) {
@@ -151,13 +158,11 @@ void TMapView::Click(const QPointF& at) {
         }
         return;
     }
-    QString text;
-    const int mark = MarkAt(at, &text);
-    if (exploring_ && mark >= 0) {
-        Select(mark);
-    } else if (!text.isEmpty()) {
-        QToolTip::showText(mapToGlobal(at.toPoint()), text, this);
+    const auto hit = MarkAt(at);
+    if (exploring_ && hit && hit->Explore >= 0) {
+        Select(hit->Explore);
     }
+    Hover(hit);
 }
 
 void TMapView::mousePressEvent(QMouseEvent* event) {
@@ -175,6 +180,13 @@ void TMapView::mousePressEvent(QMouseEvent* event) {
 
 // A press that moves farther than a click may is a drag: it pans the map and sets no mark.
 void TMapView::mouseMoveEvent(QMouseEvent* event) {
+    if (hover_) {
+        const QPointF at = Pixel(projection_.Forward(hover_->Place));
+        const QPointF off = event->position() - at;
+        if (std::hypot(off.x(), off.y()) > hover_->Radius + 4) {
+            Hover(std::nullopt);  // the pointer left the mark
+        }
+    }
     if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(event);
         return;
@@ -203,6 +215,11 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         Click(at);
     }
+}
+
+void TMapView::leaveEvent(QEvent* event) {
+    Hover(std::nullopt);
+    QWidget::leaveEvent(event);
 }
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -299,17 +316,18 @@ void TMapView::resizeEvent(QResizeEvent* event) {
         projection_.Inverse({framedSize_.width() / 2.0, framedSize_.height() / 2.0});
     Reframe();
     if (zoomed && middle) {
-        ApplyView(CentredOn(zoom_, frame_.Forward(*middle), width(), height()));
+        ChangeView(CentredOn(zoom_, frame_.Forward(*middle), width(), height()));
     }
 }
 
 void TMapView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        mapImage_ = QImage();
+        mapDrawn_ = false;
         sprites_.Forget();
         Changed();
     } else if (event->type() == QEvent::FontChange) {
         countryTextWidths_.clear();
+        fonts_.clear();
         Changed();
     }
     QWidget::changeEvent(event);
@@ -317,14 +335,11 @@ void TMapView::changeEvent(QEvent* event) {
 
 bool TMapView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = ToolTipAt(help->pos());
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), text, this);
-        }
+        // Drawn on the map itself, beside the mark and inside the view, rather than in a window
+        // of its own: it costs a repaint, where a tooltip window costs two.
+        const auto hit = MarkAt(static_cast<QHelpEvent*>(event)->pos());
+        Hover(hit);
+        event->setAccepted(hit.has_value());
         return true;
     }
     // On a screen of another pixel ratio the pictures are drawn again (see Fits) at once.

@@ -45,17 +45,15 @@ QFont Scaled(QFont font, double factor, bool bold) {
 
 }  // namespace
 
-QFont TMapView::LabelFont(TLabelKind kind) const {
-    switch (kind) {
-        case TLabelKind::Asked:
-        case TLabelKind::Selected:
-            return font();
-        case TLabelKind::Series:
-            return Scaled(font(), 0.85, true);
-        case TLabelKind::Country:
-            return Scaled(font(), 0.8, false);
+// Made once for the widget's font: a font resolved anew for each label would cost more than
+// drawing it.
+const QFont& TMapView::LabelFont(TLabelKind kind) const {
+    if (fonts_.empty()) {
+        QFont tipName = font();
+        tipName.setBold(true);
+        fonts_ = {font(), font(), Scaled(font(), 0.85, true), Scaled(font(), 0.8, false), tipName};
     }
-    return font();
+    return fonts_[static_cast<size_t>(kind)];
 }
 
 std::vector<TMapView::TLabel> TMapView::Labels() {

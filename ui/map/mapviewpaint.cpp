@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStaticText>
+#include <algorithm>
 
 #include "ui/map/mapdetail.h"
 #include "ui/map/maprender.h"
@@ -55,18 +57,25 @@ void TMapView::paintEvent(QPaintEvent*) {
 }
 
 void TMapView::Paint(QPainter& painter) {
-    if (!Fits(mapImage_)) {
-        const qreal ratio = devicePixelRatioF();
-        mapImage_ = QImage(size() * ratio, QImage::Format_RGB32);
-        mapImage_.setDevicePixelRatio(ratio);
-        RenderMap(mapImage_, PlaneInView(), projection_, ColorsFor(palette()));
-        sceneDrawn_ = false;
+    const qreal ratio = devicePixelRatioF();
+    for (QImage* picture : {&mapImage_, &scene_}) {
+        if (!Fits(*picture)) {
+            *picture = QImage(size() * ratio, QImage::Format_RGB32);
+            picture->setDevicePixelRatio(ratio);
+            mapDrawn_ = false;
+        }
     }
-    if (!sceneDrawn_ || !Fits(scene_)) {
-        DrawScene();
+    if (!mapDrawn_) {
+        // The scene gets its copy of the map from the same threads.
+        RenderMap(mapImage_, &scene_, PlaneInView(), projection_, ColorsFor(palette()));
+        mapDrawn_ = true;
+        DrawScene(true);
+    } else if (!sceneDrawn_) {
+        DrawScene(false);
     }
     painter.drawImage(0, 0, scene_);
     DrawSelection(painter);
+    DrawToolTip(painter);
     if (hasFocus()) {
         // Where the keys go: the map is framed while it has the keyboard focus.
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -83,17 +92,15 @@ void TMapView::DrawMap(QPainter& painter) {
               painter.device()->devicePixelRatioF());
 }
 
-void TMapView::DrawScene() {
+void TMapView::DrawScene(bool mapCopied) {
     if (!laidOut_) {
         LayOut();
     }
-    if (!Fits(scene_)) {
-        scene_ = QImage(mapImage_.size(), QImage::Format_RGB32);
-        scene_.setDevicePixelRatio(mapImage_.devicePixelRatio());
-    }
     sprites_.SetLook(palette(), devicePixelRatioF());
     QPainter painter(&scene_);
-    painter.drawImage(0, 0, mapImage_);
+    if (!mapCopied) {
+        painter.drawImage(0, 0, mapImage_);
+    }
     if (map_.empty()) {
         painter.setPen(ColorsFor(palette()).Text);
         painter.drawText(rect(), Qt::AlignCenter, MapTexts::NoMap());
@@ -192,5 +199,61 @@ void TMapView::DrawLabel(QPainter& painter, const TLabel& label) {
         painter.fillRect(label.Box, colors.Halo);
         painter.setPen(colors.Text);
     }
-    painter.drawText(label.Box, Qt::AlignCenter, label.Text);
+    // At a point rather than in a box: Qt lays out a boxed text anew at each call.
+    const QFontMetricsF metrics(painter.font());
+    const QPointF at(label.Box.center().x() - metrics.horizontalAdvance(label.Text) / 2,
+                     label.Box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    painter.drawText(at, label.Text);
+}
+
+namespace {
+
+constexpr double ToolTipPadding = 6;
+
+}  // namespace
+
+// The name in bold, the facts below it, in a box beside the mark that stays inside the view.
+void TMapView::PlaceToolTip() {
+    // Laid out once here; each repaint only copies the glyphs.
+    hoverName_ = QStaticText(hover_->Text.section(QLatin1Char('\n'), 0, 0));
+    hoverFacts_ = QStaticText(hover_->Text.section(QLatin1Char('\n'), 1));
+    for (QStaticText* text : {&hoverName_, &hoverFacts_}) {
+        text->setTextFormat(Qt::PlainText);
+        text->setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    hoverName_.prepare(QTransform(), LabelFont(TLabelKind::ToolTipName));
+    hoverFacts_.prepare(QTransform(), LabelFont(TLabelKind::Country));
+    const QSizeF name = hoverName_.size();
+    const QSizeF facts = hoverFacts_.text().isEmpty() ? QSizeF() : hoverFacts_.size();
+    const double w = std::max(name.width(), facts.width()) + 2 * ToolTipPadding;
+    const double h = name.height() + facts.height() + 2 * ToolTipPadding;
+    TLabelPlacer placer({0, 0, static_cast<double>(width()), static_cast<double>(height())});
+    const std::vector<TPlaneRect> places =
+        PlacesBeside(projection_.Forward(hover_->Place), hover_->Radius, w, h, 4);
+    TPlaneRect shown = places.front();
+    if (const auto box = placer.Place(places)) {
+        shown = *box;
+    } else {
+        // No place beside the mark fits (a view smaller than the box): the box keeps inside.
+        const double dx = std::max(0.0, -shown.Left) - std::max(0.0, shown.Right - width());
+        const double dy = std::max(0.0, -shown.Top) - std::max(0.0, shown.Bottom - height());
+        shown = {shown.Left + dx, shown.Top + dy, shown.Right + dx, shown.Bottom + dy};
+    }
+    hoverBox_ = QRectF(QPointF(shown.Left, shown.Top), QPointF(shown.Right, shown.Bottom));
+}
+
+void TMapView::DrawToolTip(QPainter& painter) {
+    if (!hover_) {
+        return;
+    }
+    const QPalette& colors = palette();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colors.color(QPalette::ToolTipText), 1));
+    painter.setBrush(colors.color(QPalette::ToolTipBase));
+    painter.drawRect(hoverBox_.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QPointF text = hoverBox_.topLeft() + QPointF(ToolTipPadding, ToolTipPadding);
+    painter.setFont(LabelFont(TLabelKind::ToolTipName));
+    painter.drawStaticText(text, hoverName_);
+    painter.setFont(LabelFont(TLabelKind::Country));
+    painter.drawStaticText(text + QPointF(0, hoverName_.size().height()), hoverFacts_);
 }
