@@ -148,21 +148,21 @@ std::vector<double> Crossings(const TMapCountry& country, double at, bool alongM
     return crossings;
 }
 
-// The ring's area on the plane of longitude and latitude, each step's longitudes shortened at
-// its latitude, in km² (the shoelace formula; the latitudes taken from the first place's, since
-// the shortened steps no longer close the ring exactly).
+// The ring's area in km², on the plane of longitude and latitude with the longitudes
+// shortened at the ring's middle latitude (the shoelace formula, from the first place).
 double RingAreaKm2(const std::vector<TGeoPoint>& ring) {
     if (ring.empty()) {
         return 0;
     }
-    const double base = ring[0].Latitude;
+    const TGeoBounds bounds = BoundsOf(ring);
+    const TGeoPoint& base = ring[0];
     double twice = 0;
     for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const double cosLatitude = std::cos(Radians((ring[i].Latitude + ring[j].Latitude) / 2));
-        twice += (ring[j].Longitude - ring[i].Longitude) * cosLatitude *
-                 (ring[j].Latitude + ring[i].Latitude - 2 * base);
+        twice += (ring[j].Longitude - ring[i].Longitude) *
+                 (ring[j].Latitude + ring[i].Latitude - 2 * base.Latitude);
     }
-    return std::abs(twice) / 2 * KmPerDegree * KmPerDegree;
+    return std::abs(twice) / 2 * std::cos(Radians((bounds.South + bounds.North) / 2)) *
+           KmPerDegree * KmPerDegree;
 }
 
 }  // namespace
@@ -183,21 +183,51 @@ std::optional<TCountryLabelPlace> LabelPlaceOf(const TMapCountry& country) {
     if (!largest) {
         return std::nullopt;
     }
+    // Every edge is put once on the parallels it crosses (half-open in latitude, as IsInRing
+    // counts them), so that the country is read once however many parallels are sampled.
     const TGeoBounds bounds = BoundsOf(*largest);
     constexpr int Parallels = 24;
+    const double spacing = (bounds.North - bounds.South) / Parallels;
+    const auto parallel = [&](int i) { return bounds.South + (i + 0.5) * spacing; };
+    // How many parallels lie south of a latitude: an edge crosses those from the count at its
+    // southern end up to the one at its northern end.
+    const double perDegree = spacing > 0 ? 1 / spacing : 0;
+    const auto south = [&](double latitude) {
+        return std::clamp(static_cast<int>(std::ceil((latitude - bounds.South) * perDegree - 0.5)),
+                          0, Parallels);
+    };
+    std::vector<std::vector<double>> onParallels(Parallels);
+    std::vector<int> counts;
+    for (const auto& ring : country.Rings) {
+        counts.resize(ring.size());
+        for (size_t i = 0; i < ring.size(); ++i) {
+            counts[i] = spacing > 0 ? south(ring[i].Latitude) : Parallels;
+        }
+        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            if (counts[i] == counts[j]) {
+                continue;  // between the same two parallels
+            }
+            const TGeoPoint& a = ring[i];
+            const TGeoPoint& b = ring[j];
+            for (int p = std::min(counts[i], counts[j]); p < std::max(counts[i], counts[j]); ++p) {
+                onParallels[static_cast<size_t>(p)].push_back(
+                    a.Longitude + (parallel(p) - a.Latitude) / (b.Latitude - a.Latitude) *
+                                      (b.Longitude - a.Longitude));
+            }
+        }
+    }
     double widest = -1;
-    for (int i = 0; i < Parallels; ++i) {
-        const double latitude =
-            bounds.South + (i + 0.5) / Parallels * (bounds.North - bounds.South);
-        const std::vector<double> crossings = Crossings(country, latitude, false);
-        const double cosLatitude = std::cos(Radians(latitude));
-        for (size_t c = 0; c + 1 < crossings.size(); c += 2) {
-            const double width = (crossings[c + 1] - crossings[c]) * cosLatitude;
+    for (int p = 0; p < Parallels; ++p) {
+        std::vector<double>& along = onParallels[static_cast<size_t>(p)];
+        std::sort(along.begin(), along.end());
+        const double cosLatitude = std::cos(Radians(parallel(p)));
+        for (size_t c = 0; c + 1 < along.size(); c += 2) {
+            const double width = (along[c + 1] - along[c]) * cosLatitude;
             if (width > widest) {
                 widest = width;
-                place.West = crossings[c];
-                place.East = crossings[c + 1];
-                place.At = {latitude, (crossings[c] + crossings[c + 1]) / 2};
+                place.West = along[c];
+                place.East = along[c + 1];
+                place.At = {parallel(p), (along[c] + along[c + 1]) / 2};
             }
         }
     }

@@ -28,6 +28,13 @@ TWorldMap Squareland() {
             {"Eastland", {{{40, 10}, {40, 14}, {50, 14}, {50, 10}}}}};
 }
 
+// What the map shows once it has settled: the country names follow its first picture.
+QImage Picture(TMapView& map) {
+    map.grab();
+    QCoreApplication::processEvents();
+    return map.grab().toImage();
+}
+
 QPointF PixelOf(const TMapView& map, const TGeoPoint& place) {
     const TPlanePoint point = map.Projection().Forward(place);
     return {point.X, point.Y};
@@ -264,16 +271,16 @@ TEST_F(MapAtlasTest, TooltipOverAMarkGivesItsNameAndFacts) {
                 continue;
             }
             EXPECT_EQ(map.ToolTipAt(at), c.text) << zoom;
-            const QImage before = map.grab().toImage();
+            const QImage before = Picture(map);
             QHelpEvent help(QEvent::ToolTip, at, map.mapToGlobal(at));
             QApplication::sendEvent(&map, &help);
             EXPECT_EQ(map.ShownToolTip(), c.text) << zoom;
             EXPECT_EQ(help.isAccepted(), *c.text != 0) << "no tooltip off the marks";
             if (*c.text) {
-                EXPECT_FALSE(map.grab().toImage() == before) << "drawn beside the mark";
+                EXPECT_FALSE(Picture(map) == before) << "drawn beside the mark";
                 QTest::mouseMove(&map, at + QPoint(30, 0));
                 EXPECT_EQ(map.ShownToolTip(), "") << "gone with the pointer";
-                EXPECT_TRUE(map.grab().toImage() == before);
+                EXPECT_TRUE(Picture(map) == before);
             }
         }
     }
@@ -284,10 +291,10 @@ TEST_F(MapAtlasTest, TooltipOverAMarkGivesItsNameAndFacts) {
 
 // Right and false differ by shape, not by colour alone: a disc and a diamond.
 TEST_F(MapAtlasTest, RightAndFalseMarksDifferByShape) {
-    const QImage before = map.grab().toImage();
+    const QImage before = Picture(map);
     map.AddSeriesMark({42, 2}, true);
     map.AddSeriesMark({43, 8}, false);
-    const QImage image = map.grab().toImage();
+    const QImage image = Picture(map);
     const auto changed = [&](const TGeoPoint& place, const QPointF& off) {
         const QPoint at = Rounded(PixelOf(map, place) + off);
         return image.pixel(at) != before.pixel(at);
@@ -374,6 +381,39 @@ TEST_F(MapAtlasTest, LabelsNeverOverlapOverRandomSeries) {
     EXPECT_GT(leftOut, 10u) << "and left out where there is none";
 }
 
+std::vector<std::string> CountryNames(TMapView& map) {
+    QCoreApplication::processEvents();  // the names' places are found after the first picture
+    std::vector<std::string> names;
+    for (const auto& label : map.Labels()) {
+        if (label.Kind == TMapView::TLabelKind::Country) {
+            names.push_back(label.Text.toStdString());
+        }
+    }
+    return names;
+}
+
+// Country names where they fit at the zoom, the larger first where two would overlap, none
+// over a mark.
+TEST_F(MapAtlasTest, CountryNamesFitTheirLandAndGiveWayToMarks) {
+    // Bigland's name stands at its south, where Tinyland, a wedge below it, is widest.
+    map.SetWorldMap({{"Tinyland", {{{40, 3}, {40, 7}, {39, 5}}}},
+                     {"Bigland", {{{40, 0}, {40, 10}, {50, 10}, {50, 0}}}},
+                     {"Dot", {{{45, 12}, {45, 12.3}, {45.3, 12.3}, {45.3, 12}}}}});
+    map.FrameArea({{45, 5}});
+    EXPECT_EQ(CountryNames(map), std::vector<std::string>{"Bigland"})
+        << "Tinyland gives way to the larger, Dot is too small";
+    map.SetView(CentredOn({16, 0, 0}, map.Frame().Forward({45.15, 12.15}), 600, 300));
+    EXPECT_EQ(CountryNames(map), std::vector<std::string>{"Dot"}) << "closer, Dot has room";
+    map.ResetView();
+    const auto bigland = map.Labels();
+    ASSERT_FALSE(bigland.empty());
+    const QPointF under = bigland.front().Box.center();
+    map.AddSeriesMark({PlaceAt(map, under), true, "Peak", ""});
+    for (const auto& label : map.Labels()) {
+        EXPECT_NE(label.Text, "Bigland") << "not over the mark";
+    }
+}
+
 // The location verdict: the tolerance circle on the ground round the summit, the summit's
 // name clear of the cross and the line, and both shown when the view was elsewhere.
 TEST_F(MapAtlasTest, LocationVerdictShowsTheCircleAndBothMarks) {
@@ -394,9 +434,9 @@ TEST_F(MapAtlasTest, LocationVerdictShowsTheCircleAndBothMarks) {
     // The circle: its edge 150 km from the summit, drawn where the ground circle falls.
     map.SetView(CentredOn({4, 0, 0}, map.Frame().Forward(summit), 600, 300));
     map.ShowAsked(summit, "Peak", false, 150);
-    const QImage image = map.grab().toImage();
+    const QImage image = Picture(map);
     map.ShowAsked(summit, "Peak", false, 0);
-    const QImage without = map.grab().toImage();
+    const QImage without = Picture(map);
     int changed = 0;
     for (const TGeoPoint& edge : GroundCircle(summit, 150, 12)) {
         const QPoint at = Rounded(PixelOf(map, edge));
@@ -414,17 +454,17 @@ TEST_F(MapAtlasTest, SeriesEndJoinsTheCrossesToTheirSummits) {
     map.AddSeriesMark({{46, 2}, false, "A", "", TGeoPoint{42, 2}});
     map.AddSeriesMark({{44, 8}, true, "B", "", TGeoPoint{44.3, 8.2}});
     const QPoint between = Rounded(PixelOf(map, {44, 2}));
-    const QImage during = map.grab().toImage();
+    const QImage during = Picture(map);
     map.SeriesEnded();
-    const QImage ended = map.grab().toImage();
+    const QImage ended = Picture(map);
     EXPECT_NE(during.pixel(between), ended.pixel(between)) << "the line, at the end only";
     const QPoint cross = Rounded(PixelOf(map, {42, 2}));
-    EXPECT_NE(during.pixel(cross), map.grab().toImage().pixel(cross + QPoint(0, 12)))
+    EXPECT_NE(during.pixel(cross), Picture(map).pixel(cross + QPoint(0, 12)))
         << "the cross stays, small";
     map.ClearMarks();
-    const QImage cleared = map.grab().toImage();
+    const QImage cleared = Picture(map);
     map.AddSeriesMark({{46, 2}, false, "A", "", TGeoPoint{42, 2}});
-    EXPECT_EQ(map.grab().toImage().pixel(between), cleared.pixel(between))
+    EXPECT_EQ(Picture(map).pixel(between), cleared.pixel(between))
         << "a new series starts without the lines";
 }
 
@@ -452,20 +492,20 @@ protected:
 
 TEST_F(MapDetailTest, DetailedBordersAreReadOnlyWhenAZoomNeedsThem) {
     map.SetDetailFolder(ALTIQUEST_SHIPPED_DATA);
-    map.grab();
+    Picture(map);
     EXPECT_EQ(map.Detail(), TMapView::TDetail::NotRead) << "not at start";
     map.ZoomBy(1.5);
-    map.grab();
+    Picture(map);
     EXPECT_EQ(map.Detail(), TMapView::TDetail::NotRead) << "not for a view the 1:50m map serves";
     map.ZoomBy(8);
     EXPECT_EQ(map.Detail(), TMapView::TDetail::Reading) << "in the background";
     WaitForDetail();
     ASSERT_EQ(map.Detail(), TMapView::TDetail::Read);
     plain.SetView(map.View());
-    EXPECT_FALSE(map.grab().toImage() == plain.grab().toImage()) << "drawn from 1:10m";
+    EXPECT_FALSE(Picture(map) == Picture(plain)) << "drawn from 1:10m";
     map.ResetView();
     plain.ResetView();
-    EXPECT_TRUE(map.grab().toImage() == plain.grab().toImage()) << "1:50m in the list's view";
+    EXPECT_TRUE(Picture(map) == Picture(plain)) << "1:50m in the list's view";
 }
 
 TEST_F(MapDetailTest, MissingOrBrokenDetailKeepsTheCoarseBorders) {
@@ -502,7 +542,7 @@ TEST_F(MapDetailTest, MissingOrBrokenDetailKeepsTheCoarseBorders) {
         ASSERT_EQ(warnings.size(), 1u) << c.what << ": a console warning, no box";
         EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << c.what << ": " << warnings[0];
         plain.SetView(view.View());
-        EXPECT_TRUE(view.grab().toImage() == plain.grab().toImage()) << c.what;
+        EXPECT_TRUE(Picture(view) == Picture(plain)) << c.what;
     }
     qInstallMessageHandler(previous);
 }

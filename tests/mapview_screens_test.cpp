@@ -35,6 +35,8 @@ std::unique_ptr<TMapView> MapOn(QScreen* screen, double zoom) {
     map->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(map.get()));
     map->ZoomAbout(QPointF(100, 60), zoom);
+    map->grab();  // the country names follow the first picture
+    QCoreApplication::processEvents();
     // The pictures compare the drawing, not the focus frame: the map a click can focus takes
     // the focus of the window shown last.
     map->clearFocus();

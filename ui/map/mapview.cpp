@@ -48,6 +48,7 @@ void TMapView::SetWorldMap(TWorldMap map) {
     plane_ = TPlaneMap();
     countryPlaces_.clear();
     countryOrder_.clear();
+    countriesAsked_ = false;
     countryTextWidths_.clear();
     mapDrawn_ = false;
     Changed();

@@ -191,6 +191,7 @@ private:
     // mapviewlabels.cpp: the names and the legend.
     void LayOut();
     void LayOutCountries(TLabelPlacer& placer);
+    void FindCountryPlaces();
     void PlaceSelectedLabel();
     QRectF LegendBox() const;
     void UpdateLegend();
@@ -228,7 +229,8 @@ private:
     std::vector<TLabel> labels_;  // laid out with the scene
     bool laidOut_ = false;
     QRectF legendBox_;
-    std::vector<size_t> countryOrder_;       // largest first
+    std::vector<size_t> countryOrder_;  // largest first
+    bool countriesAsked_ = false;
     std::vector<double> countryTextWidths_;  // in the country font
     std::optional<TLabel> selectedLabel_;    // laid out with each selection
     bool selectedPlaced_ = false;

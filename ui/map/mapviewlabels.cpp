@@ -1,6 +1,7 @@
 // The names on the map and its legend: where each goes, so that none covers another, a mark,
 // the user's cross or a line; a name that finds no room is left out.
 #include <QFontMetricsF>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -202,21 +203,18 @@ void TMapView::LayOut() {
 
 // The largest countries first, each at the middle of its widest stretch of land, where the
 // land there is wider and higher than its name at this zoom.
+// Where the names go is found once a map is shown, not before its first picture: the names
+// follow a moment after the map, which is not kept from the screen by them.
 void TMapView::LayOutCountries(TLabelPlacer& placer) {
     if (countryPlaces_.size() != map_.size()) {
-        countryPlaces_.clear();
-        for (const TMapCountry& country : map_) {
-            countryPlaces_.push_back(LabelPlaceOf(country));
+        if (!countriesAsked_) {
+            countriesAsked_ = true;
+            QTimer::singleShot(0, this, [this] {
+                FindCountryPlaces();
+                Changed();
+            });
         }
-        countryOrder_.clear();
-        for (size_t c = 0; c < map_.size(); ++c) {
-            if (countryPlaces_[c]) {
-                countryOrder_.push_back(c);
-            }
-        }
-        std::stable_sort(countryOrder_.begin(), countryOrder_.end(), [this](size_t a, size_t b) {
-            return countryPlaces_[a]->AreaKm2 > countryPlaces_[b]->AreaKm2;
-        });
+        return;
     }
     const QFont font = LabelFont(TLabelKind::Country);
     const QFontMetricsF metrics(font);
@@ -248,6 +246,22 @@ void TMapView::LayOutCountries(TLabelPlacer& placer) {
                 {BoxOf(*box), MapTexts::CountryName(map_[c].Name), TLabelKind::Country});
         }
     }
+}
+
+void TMapView::FindCountryPlaces() {
+    countryPlaces_.clear();
+    for (const TMapCountry& country : map_) {
+        countryPlaces_.push_back(LabelPlaceOf(country));
+    }
+    countryOrder_.clear();
+    for (size_t c = 0; c < map_.size(); ++c) {
+        if (countryPlaces_[c]) {
+            countryOrder_.push_back(c);
+        }
+    }
+    std::stable_sort(countryOrder_.begin(), countryOrder_.end(), [this](size_t a, size_t b) {
+        return countryPlaces_[a]->AreaKm2 > countryPlaces_[b]->AreaKm2;
+    });
 }
 
 // Beside the selected triangle, clear of the other marks and names, or, where that leaves no
