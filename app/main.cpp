@@ -6,6 +6,7 @@
 #include "app/graphicalsession.h"
 #include "app/programicon.h"
 #include "app/quitwhenshown.h"
+#include "i18n/translations.h"
 #include "ui/help/help.h"
 #include "ui/main/montara.h"
 #include "ui/toolkit/forms.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    InstallTranslations(application);
     if (!AcceptWindowArguments(application)) {
         return 1;
     }

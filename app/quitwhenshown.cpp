@@ -6,22 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-class TQuitOnExpose : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            QCoreApplication::quit();
-        }
-        return false;
-    }
-};
-
-}  // namespace
+#include "ui/toolkit/eventwatch.h"
 
 void QuitWhenShownIfAsked(QWidget& window) {
     if (qgetenv("ALTIQUEST_QUIT_WHEN_SHOWN") != "1" || !window.windowHandle()) {
@@ -30,7 +15,12 @@ void QuitWhenShownIfAsked(QWidget& window) {
     QWindow* handle = window.windowHandle();
     if (handle->isExposed()) {
         QTimer::singleShot(0, &QCoreApplication::quit);
-    } else {
-        handle->installEventFilter(new TQuitOnExpose(handle));
+        return;
     }
+    WatchEvents(*handle, [handle](QObject&, QEvent& event) {
+        if (event.type() == QEvent::Expose && handle->isExposed()) {
+            QCoreApplication::quit();
+        }
+        return false;
+    });
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "mountaindata/checkedfolder.h"
+#include "mountaindata/countrycodecheck.h"
 #include "mountaindata/datafiles.h"
 #include "mountaindata/locationcheck.h"
 #include "mountaindata/mapcheck.h"
@@ -25,9 +26,9 @@ void CheckPlaces(const TCheckedFolder& data, TDataProblems& problems) {
 // The groups of checks in the order they run; each appends the problems it finds.
 using TCheck = void (*)(const TCheckedFolder&, TDataProblems&);
 constexpr TCheck Checks[] = {
-    CheckEncoding,  CheckChoiceFiles, CheckLimitLines,                // the raw text of each file
-    CheckMountains, CheckLists,       CheckMarkedLines, CheckLimits,  // between the tables
-    CheckPlaces,
+    CheckEncoding,  CheckChoiceFiles,  CheckLimitLines,                // the raw text of each file
+    CheckMountains, CheckLists,        CheckMarkedLines, CheckLimits,  // between the tables
+    CheckPlaces,    CheckCountryCodes,
 };
 
 // In the order of the files as the README lists them, and by line within a file.
@@ -36,6 +37,7 @@ void SortProblems(const std::string& folder, TDataProblems& problems) {
     names.push_back(LocationsFile);
     names.push_back(WorldMapFile);
     names.push_back(DetailedWorldMapFile);
+    names.push_back(CountryCodesFile);
     std::map<std::string, size_t> order;
     for (const std::string& name : names) {
         order.emplace(DataFilePath(folder, name), order.size());

@@ -22,9 +22,9 @@ constexpr size_t MinimumChoices = 12;
 constexpr size_t FullSpreadSize = 30;
 
 // Reads the data files of a folder with the program's readers and checks the rules the quiz
-// relies on, in three groups: the lint of each file's raw text (textlint.h), the cross-checks
-// between the tables (tablecheck.h), and the summits against the table and the world map
-// (locationcheck.h). A file that cannot be read is a problem; a
-// line with a bad number is one too, and is skipped while the rest is checked. Problems come in
-// file order and by line within a file; none: an empty list.
+// relies on, in four groups: the lint of each file's raw text (textlint.h), the cross-checks
+// between the tables (tablecheck.h), the summits against the table and the world map
+// (locationcheck.h), and the country codes against the tables (countrycodecheck.h). A file that
+// cannot be read is a problem; a line with a bad number is one too, and is skipped while the
+// rest is checked. Problems come in file order and by line within a file; none: an empty list.
 std::vector<TDataProblem> CheckDataFolder(const std::string& folder);

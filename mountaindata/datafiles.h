@@ -15,6 +15,9 @@ inline const std::string LocationsFile = "locations.txt";
 inline const std::string WorldMapFile = "worldmap.txt";
 // The same borders at 1:10m, for a map zoomed in closely; read only when needed.
 inline const std::string DetailedWorldMapFile = "worldmap-10m.txt";
+// The ISO 3166-1 code of each country, by which the names are shown in the learner's language;
+// optional: without it the names stay as the data write them.
+inline const std::string CountryCodesFile = "countrycodes.txt";
 
 // The list code of the whole world, which is no row of the continent table.
 inline const std::string WorldListCode = "--";

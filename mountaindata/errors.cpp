@@ -82,6 +82,13 @@ std::string EnglishText(TErrorKey key, const std::vector<std::string>& arguments
             return "Country " + quoted(0) + " is given twice";
         case TErrorKey::UnknownRecord:
             return "A line must be an arc (\"A\") or a country (\"C\")";
+        case TErrorKey::CountryCodeFields:
+            return "A line needs a country code and a name, separated by a blank";
+        case TErrorKey::InvalidCountryCode:
+            return quoted(0) + " is no country code (two capital letters A-Z)";
+        case TErrorKey::CodeGivenTwice:
+            return "Code " + quoted(0) + " is given twice (first on line " +
+                   Argument(arguments, 1) + ")";
     }
     return Argument(arguments, 0);
 }

@@ -44,6 +44,9 @@ enum class TErrorKey {
     CountryFields,
     CountryGivenTwice,  // {name}
     UnknownRecord,
+    CountryCodeFields,
+    InvalidCountryCode,  // {text}
+    CodeGivenTwice,      // {code, the line it was first given on}
 };
 
 // The message as the program shows it, e.g. "\"abc\" is an invalid integer".

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "mountaindata/utf8text.h"
+#include "quiz/mountainlists.h"
 #include "quiz/random.h"
 #include "ui/toolkit/checkbox.h"
 #include "ui/toolkit/qtext.h"
@@ -21,11 +22,9 @@ TSources ListSources(const std::string& continentCode, const TAllContinentData& 
     static const TNames none;
     const int row = ContinentIndex(continentCode);
     const TNames* continent = row < 0 ? &none : &aContinents[row].Countries;
-    if (continentCode == "AU" || continentCode == "NA") {
-        const int further = ContinentIndex(continentCode == "AU" ? "EU" : "A2");
-        return {continent, &aContinents[further].Countries};
-    }
-    return {continent, nullptr};
+    const TMountainListInfo* list = MountainList(continentCode);
+    const int further = list ? ContinentIndex(list->NeighbourPool) : -1;
+    return {continent, further < 0 ? nullptr : &aContinents[further].Countries};
 }
 
 void AddNames(const TNames& names, std::set<std::string>& pool) {
@@ -57,9 +56,9 @@ std::string Caption(const QCheckBox* box) {
     return Utf8Trim(StdStr(box->text()));
 }
 
-// Draw outcomes map to sources: 3 own : 3 continent : 2 further for Australia and North
-// America, 1 own : 1 continent for the other lists. A candidate already shown is drawn again,
-// source included.
+// Draw outcomes map to sources: 3 own : 3 continent : 2 further for a list with a neighbour
+// pool (Australia, North America), 1 own : 1 continent for the other lists. A candidate already
+// shown is drawn again, source included.
 void DrawCaptions(const TNames& own, const TSources& lists, size_t shown,
                   const TCountryBoxes& cbCountries) {
     static const int withFurther[] = {0, 0, 0, 1, 1, 1, 2, 2};

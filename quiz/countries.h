@@ -14,9 +14,10 @@ class QCheckBox;
 using TCountryBoxes = std::array<QCheckBox*, 5>;
 
 // The different country names, trimmed and never empty, that the country lists of a mountain
-// list offer its boxes: the list's own countries and, for Australia and North America, those of
-// Europe and of Asia II. Kept per pair of lists, so that a question does not gather them again;
-// clear it whenever the continent data may have changed (the window does at each quiz setup).
+// list offer its boxes: the list's own countries and those of its neighbour pool (MountainLists:
+// Europe's for Australia, Asia II's for North America). Kept per pair of lists, so that a
+// question does not gather them again; clear it whenever the continent data may have changed
+// (the window does at each quiz setup).
 class TCountryPools {
 public:
     const std::set<std::string>& Of(const std::string& continentCode,
@@ -29,9 +30,9 @@ private:
 };
 
 // Shows five different countries, sorted, as " Name" captions of the boxes: drawn from the
-// mountain's own countries, its list's countries and, for Australia and North America, the
-// countries of Europe and of Asia II. A country counts as its trimmed name. With fewer than
-// five names to draw from, the boxes left over stay empty.
+// mountain's own countries, its list's countries and those of the list's neighbour pool. A
+// country counts as its trimmed name. With fewer than five names to draw from, the boxes left
+// over stay empty.
 void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
                    const TAllContinentData& aContinents, const TCountryBoxes& cbCountries);
 

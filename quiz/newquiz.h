@@ -2,19 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "mountaindata/continents.h"
 #include "mountaindata/mountains.h"
+#include "quiz/phase.h"
+#include "quiz/quizkinds.h"
 #include "quiz/quizlist.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTableWidget;
-class TMenuItem;
 
 // The parts of the main window that a quiz setup resets besides the answer controls.
 struct TQuizWindow {
@@ -24,18 +25,16 @@ struct TQuizWindow {
     QLineEdit* edEval;
     QLabel* laEval;
     QTableWidget* sgEval;
-    TMenuItem* mOptions;
-    QPushButton* btQuestion;
-    TMenuItem* mOptionsRegionManual;
-    TMenuItem* mOptionsRegionSelection;
+    bool typedRanges;                       // "Manual entry" is chosen rather than "Selection list"
+    std::function<void(TPhase)> showPhase;  // the main button and what each phase enables
 };
 
-// "Geography quiz: European Mountains - Mountain elevation." and so on.
+// "Geography quiz: European Mountains - Mountain elevation." and so on; kind is a stored number.
 void SetTitle(int kind, const std::string& listCode, QLabel& stTitle);
 
-// Sets up a quiz of a kind over a mountain list: title, quiz list (positions in aMountains), the
-// answer controls of the kind, the choices that do not depend on the question, counters and
-// evaluation reset, and the main button back at "Start". Asks no question.
+// Sets up a quiz of a kind (a stored number) over a mountain list: title, quiz list (positions
+// in aMountains), the answer controls of the kind, the choices that do not depend on the
+// question, counters and evaluation reset, and the phase back at "Start". Asks no question.
 void NewQuiz(int kind, int32_t questionsSet, const std::string& listCode,
              const TMountains& aMountains, const TAllContinentData& aContinents,
              const TLimits& aWorldLimits, const std::string& unit,
@@ -48,13 +47,13 @@ void NewQuiz(int kind, int32_t questionsSet, const std::string& listCode,
 // Whether the choices a question of the kind is answered from can be offered for a mountain of
 // the list code ("AF" ... "SA"): a range quiz from the selection list needs the list's ranges,
 // a countries quiz its countries.
-bool ChoicesOffered(int kind, const std::string& continentCode,
+bool ChoicesOffered(TQuizKind kind, const std::string& continentCode,
                     const TAllContinentData& aContinents, bool typedRanges);
 
 // Why a quiz of the kind over the mountain list cannot be won, as the user is told it ("The
 // range list of South America could not be read."); empty when it can. Over the whole world
 // only the mountains of the continents whose choices can be offered are asked, so the quiz is
 // refused only when there is none.
-std::string UnwinnableReason(int kind, const std::string& listCode,
+std::string UnwinnableReason(TQuizKind kind, const std::string& listCode,
                              const TAllContinentData& aContinents, bool typedRanges,
                              const QComboBox& cobContinent);

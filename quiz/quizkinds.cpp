@@ -1,5 +1,15 @@
 #include "quiz/quizkinds.h"
 
-const std::array<std::string, QuizKindCount> QuizKindNames = {
-    "Mountain elevation", "Mountain range/region", "Mountain continent", "Mountain countries",
-    "Mountain location"};
+namespace {
+
+std::array<std::string, QuizKindCount> NamesByNumber() {
+    std::array<std::string, QuizKindCount> names;
+    for (const TQuizKindInfo& info : QuizKinds) {
+        names.at(info.Stored) = info.Name;
+    }
+    return names;
+}
+
+}  // namespace
+
+const std::array<std::string, QuizKindCount> QuizKindNames = NamesByNumber();

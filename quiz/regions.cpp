@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/toolkit/combobox.h"
 #include "ui/toolkit/qtext.h"
@@ -22,4 +23,14 @@ void FillRegions(const std::string& listCode, const TAllContinentData& aContinen
 std::string ContinentName(const std::string& listCode) {
     const int row = ContinentIndex(listCode);
     return row < 0 ? std::string() : ContinentNames[row];
+}
+
+std::vector<std::string> ContinentChoices() {
+    std::vector<std::string> names;
+    for (const std::string& name : ContinentNames) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }

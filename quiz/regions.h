@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mountaindata/continents.h"
 
@@ -13,3 +14,7 @@ void FillRegions(const std::string& listCode, const TAllContinentData& aContinen
 
 // "Africa", "Asia", ... for a list code; empty for "--" or an unknown code.
 std::string ContinentName(const std::string& listCode);
+
+// The choices of the continent quiz: the continents' names of the continent table, each once, in
+// table order ("Africa", "Asia", "Australia", ...), so that every name ContinentName gives is one.
+std::vector<std::string> ContinentChoices();

@@ -29,7 +29,8 @@ mapfile -t targets <"$build/fuzz/targets.txt"
 # Seeds: the shipped files, the mountain list and the world map also in pieces, a small map of
 # two neighbours, and the regression inputs of the tests.
 seeds="$work/seeds"
-mkdir -p "$seeds/mountains" "$seeds/continents" "$seeds/locations" "$seeds/worldmap"
+mkdir -p "$seeds/mountains" "$seeds/continents" "$seeds/locations" "$seeds/worldmap" \
+    "$seeds/countrycodes"
 cp "$root/data/mountains.txt" "$seeds/mountains/shipped"
 split -l 10 "$root/data/mountains.txt" "$seeds/mountains/piece_"
 {
@@ -46,6 +47,7 @@ split -l 10 "$root/data/mountains.txt" "$seeds/mountains/piece_"
 cp "$root/data/locations.txt" "$seeds/locations/shipped" 2>/dev/null || true
 printf '# name\tlatitude\tlongitude\nMount Everest\t27.9881\t86.9250\nAconcagua\t-32.6532\t-70.0109\n' \
     >"$seeds/locations/small"
+cp "$root/data/countrycodes.txt" "$seeds/countrycodes/shipped"
 cp "$root/data/worldmap.txt" "$seeds/worldmap/shipped"
 split -l 100 "$root/data/worldmap.txt" "$seeds/worldmap/piece_"
 printf 'A\tgE??gE\nA\tgEgEfE??fEgE?\nA\tgE?gE??gEfE?\nC\tLeft\t1 2\nC\tRight\t3 -1\n' \

@@ -196,6 +196,46 @@ private:
     std::map<std::string, std::vector<std::string>> files_;
 };
 
+// The fixture's countries with a code each, in the order of the lists and their files ("Land AF
+// 1" is "AA", ...), after a head comment: the code of entry k (from 0) stands on line k + 2.
+const std::string Codes = "countrycodes.txt";
+
+std::string CodeOf(size_t k) {
+    return {static_cast<char>('A' + k / 26), static_cast<char>('A' + k % 26)};
+}
+
+std::vector<std::string> FixtureCountries() {
+    std::vector<std::string> countries;
+    for (const std::string& code : ContinentCodes) {
+        for (int k = 1; k <= 12; ++k) {
+            countries.push_back(TDataFiles::Country(code, k));
+        }
+    }
+    countries.push_back("Twin Land");
+    return countries;
+}
+
+void WriteCodes(TDataFiles& f) {
+    auto& lines = f[Codes];
+    lines = {"# code name"};
+    const std::vector<std::string> countries = FixtureCountries();
+    for (size_t k = 0; k < countries.size(); ++k) {
+        lines.push_back(CodeOf(k) + " " + countries[k]);
+    }
+}
+
+// The line of a country's code, which is then left out.
+int RemoveCode(TDataFiles& f, const std::string& country) {
+    auto& lines = f[Codes];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].substr(3) == country) {
+            lines.erase(lines.begin() + static_cast<long>(i));
+            return static_cast<int>(i + 1);
+        }
+    }
+    return 0;
+}
+
 struct TExpected {
     std::string File;
     int Line;
@@ -420,6 +460,55 @@ const std::vector<TBrokenCase> BrokenCases = {
          f["limits.txt"].pop_back();
          return std::vector<TExpected>{{"limits.txt", 0, "no line of limits for the world list"}};
      }},
+    {"country without a code, named first by a mountain",
+     [](TDataFiles& f) {
+         WriteCodes(f);
+         RemoveCode(f, "Land EU 1");
+         return std::vector<TExpected>{{Codes, 0,
+                                        "\"Land EU 1\" (mountains.txt line " +
+                                            std::to_string(TDataFiles::LineOf("EU", 0)) +
+                                            ") has no code"}};
+     }},
+    {"country of a list only, without a code, and a country of no file with one",
+     [](TDataFiles& f) {
+         WriteCodes(f);
+         RemoveCode(f, "Land SA 12");
+         f[Codes].push_back("ZY Atlantis");
+         const int line = static_cast<int>(f[Codes].size());
+         return std::vector<TExpected>{
+             {Codes, 0, "\"Land SA 12\" (countries_sa.txt line 12) has no code"},
+             {Codes, line, "\"Atlantis\" is no country of mountains.txt or of the country files"}};
+     }},
+    {"codes that are no two capital letters, each line skipped and told",
+     [](TDataFiles& f) {
+         WriteCodes(f);
+         auto& lines = f[Codes];
+         lines[1] = "Aa " + lines[1].substr(3);
+         lines[2] = "ABC " + lines[2].substr(3);
+         lines[3] = "\u00C4B " + lines[3].substr(3);
+         lines[4] = lines[4].substr(3);
+         lines[5] = "AE";
+         return std::vector<TExpected>{
+             {Codes, 0, "\"Land AF 1\" (mountains.txt line"},
+             {Codes, 0, "\"Land AF 2\" (mountains.txt line"},
+             {Codes, 0, "\"Land AF 3\" (mountains.txt line"},
+             {Codes, 0, "\"Land AF 4\" (mountains.txt line"},
+             {Codes, 0, "\"Land AF 5\" (mountains.txt line"},
+             {Codes, 2, "\"Aa\" is no country code (two capital letters A-Z)"},
+             {Codes, 3, "\"ABC\" is no country code"},
+             {Codes, 4, "\"\u00C4B\" is no country code"},
+             {Codes, 5, "\"Land\" is no country code"},
+             {Codes, 6, "A line needs a country code and a name, separated by a blank"}};
+     }},
+    {"code and name given twice",
+     [](TDataFiles& f) {
+         WriteCodes(f);
+         const int code = f.Append(Codes, "AB Second Land");
+         const int name = f.Append(Codes, "ZZ Land AF 3");
+         return std::vector<TExpected>{
+             {Codes, code, "Code \"AB\" is given twice (first on line 3)"},
+             {Codes, name, "\"Land AF 3\" is given twice (first on line 4)"}};
+     }},
 };
 
 void PrintTo(const TBrokenCase& brokenCase, std::ostream* out) {
@@ -587,6 +676,43 @@ TEST(MapFiles, DetailedMapMayBeLeftOut) {
     const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
     ASSERT_EQ(problems.size(), 1u) << Describe(problems);
     EXPECT_EQ(problems[0].File, folder.File("worldmap-10m.txt"));
+    EXPECT_EQ(problems[0].Message, "Not a regular file");
+}
+
+// Every country coded, after comments and empty lines and with a tab or blanks between code and
+// name, passes; the file is optional like the 1:10m map.
+TEST(CountryCodes, AreOptionalAndCheckedWhenGiven) {
+    const std::vector<std::pair<const char*, std::function<void(const TempFolder&)>>> cases = {
+        {"every country coded",
+         [](const TempFolder& folder) {
+             TDataFiles files;
+             WriteCodes(files);
+             auto& lines = files[Codes];
+             lines.insert(lines.begin() + 2, "");
+             lines[1] = lines[1].substr(0, 2) + "\t" + lines[1].substr(3);
+             lines[3] = lines[3].substr(0, 2) + "   " + lines[3].substr(3) + " ";
+             files.WriteTo(folder);
+         }},
+        {"no codes", [](const TempFolder& folder) { TDataFiles().WriteTo(folder); }},
+        {"a folder in the codes' place",
+         [](const TempFolder& folder) {
+             TDataFiles().WriteTo(folder);
+             std::filesystem::create_directory(folder.Path() / Codes);
+         }},
+    };
+    for (const auto& [what, write] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        write(folder);
+        const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+        EXPECT_TRUE(problems.empty()) << Describe(problems);
+    }
+    TempFolder folder;
+    TDataFiles().WriteTo(folder);
+    ASSERT_EQ(mkfifo(folder.File(Codes).c_str(), 0600), 0);
+    const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems[0].File, folder.File(Codes));
     EXPECT_EQ(problems[0].Message, "Not a regular file");
 }
 

@@ -10,6 +10,7 @@
 
 #include "mountaindata/continents.h"
 #include "mountaindata/conversion.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/locations.h"
 #include "mountaindata/worldmap.h"
 #include "temp_folder.h"
@@ -31,6 +32,12 @@ void ReadLocationsFrom(const TempFolder& folder, const std::string& text) {
     folder.Write("locations.txt", text);
     TLocations locations;
     ReadLocations(locations, folder.Str());
+}
+
+void ReadCodesFrom(const TempFolder& folder, const std::string& text) {
+    folder.Write("countrycodes.txt", text);
+    TCountryCodes codes;
+    ReadCountryCodes(codes, folder.Str());
 }
 
 void ReadMapFrom(const TempFolder& folder, const std::string& text) {
@@ -95,6 +102,20 @@ TEST(DataErrors, CarryTheirKeyAndArgumentsBesideTheText) {
          "Country \"X\" is given twice",
          "worldmap.txt",
          3},
+        {"a country code of small letters",
+         [](const TempFolder& f) { ReadCodesFrom(f, "# head\nch Switzerland\n"); },
+         TErrorKey::InvalidCountryCode,
+         {"ch"},
+         "\"ch\" is no country code (two capital letters A-Z)",
+         "countrycodes.txt",
+         2},
+        {"a country code given twice",
+         [](const TempFolder& f) { ReadCodesFrom(f, "CH Switzerland\nCH Swiss\n"); },
+         TErrorKey::CodeGivenTwice,
+         {"CH", "1"},
+         "Code \"CH\" is given twice (first on line 1)",
+         "countrycodes.txt",
+         2},
         {"too few lines of limits",
          [](const TempFolder& f) {
              for (const std::string& code : ContinentCodes) {

@@ -225,6 +225,76 @@ TEST_F(MenusTest, ElevationAnswerFollowsTheFeetMark) {
     }
 }
 
+// During a series each item of the Quiz menu either acts or is disabled, never silent: a kind
+// sets up a new quiz, Statistics shows its window, Exit closes; "Repeat mistakes" and
+// "Practise weakest" would act only between series, and are disabled during one.
+TEST_F(MenusTest, EveryQuizItemDuringASeriesActsOrIsDisabled) {
+    enum class TDuring { SetsUpAnew, Disabled, ShowsStatistics, Closes };
+    const struct {
+        TItem item;
+        TDuring during;
+    } cases[] = {
+        {&TfMontara::mQuizElevation, TDuring::SetsUpAnew},
+        {&TfMontara::mQuizRegion, TDuring::SetsUpAnew},
+        {&TfMontara::mQuizContinent, TDuring::SetsUpAnew},
+        {&TfMontara::mQuizCountries, TDuring::SetsUpAnew},
+        {&TfMontara::mQuizLocation, TDuring::SetsUpAnew},
+        {&TfMontara::mQuizRepeat, TDuring::Disabled},
+        {&TfMontara::mQuizWeakest, TDuring::Disabled},
+        {&TfMontara::mQuizStatistics, TDuring::ShowsStatistics},
+        {&TfMontara::mQuizExit, TDuring::Closes},
+    };
+    CreateWindowsOver(SmallWorld());
+    window->show();
+    // A false answer, kept for "Repeat mistakes", before each series.
+    auto startWithAMistakeKept = [this] {
+        Choose(window->mQuizElevation);
+        Press();
+        const int right =
+            window->cobElevation->findText(QString::fromStdString(Probe::Answer(*window)));
+        window->cobElevation->setCurrentIndex(right == 0 ? 1 : 0);
+        Press();
+        window->btCancel->click();
+        ASSERT_TRUE(window->mQuizRepeat->Enabled()) << "between series it acts";
+        ASSERT_TRUE(window->mQuizWeakest->Enabled()) << "between series it acts";
+        Press();
+        ASSERT_EQ(window->btQuestion->text(), "Answer");
+    };
+    for (const auto& c : cases) {
+        TMenuItem* item = window.get()->*c.item;
+        SCOPED_TRACE(item->objectName().toStdString());
+        startWithAMistakeKept();
+        const int setups = Probe::Setups(*window);
+        dialogs->messages.clear();
+        EXPECT_EQ(item->Action()->isEnabled(), c.during != TDuring::Disabled);
+        Choose(item);
+        switch (c.during) {
+            case TDuring::SetsUpAnew:
+                EXPECT_EQ(Probe::Setups(*window), setups + 1);
+                EXPECT_EQ(window->btQuestion->text(), "Start");
+                EXPECT_TRUE(window->mQuizWeakest->Enabled());
+                break;
+            case TDuring::Disabled:
+                EXPECT_FALSE(item->Enabled());
+                EXPECT_EQ(Probe::Setups(*window), setups);
+                EXPECT_EQ(window->btQuestion->text(), "Answer") << "the series runs on";
+                break;
+            case TDuring::ShowsStatistics: {
+                auto* statistics = window->findChild<QWidget*>(QStringLiteral("fStatistics"));
+                ASSERT_NE(statistics, nullptr);
+                EXPECT_TRUE(statistics->isVisible());
+                statistics->close();
+                break;
+            }
+            case TDuring::Closes:
+                EXPECT_FALSE(window->isVisible());
+                break;
+        }
+        EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text;
+        window->btCancel->click();
+    }
+}
+
 struct TQuestionsCase {
     std::optional<std::string> typed;  // nullopt: Cancel
     int expected;                      // the setting afterwards, the start value being 20

@@ -32,6 +32,6 @@ struct TfMontaraProbe {
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
     // The summit of the mountain on display; nullopt when it has none.
     static std::optional<TGeoPoint> AskedSummit(const TfMontara& w) {
-        return w.HasSummit(w.iAsked) ? w.aSummits[w.iAsked] : std::nullopt;
+        return w.HasSummit(w.iAsked) ? std::optional(w.pMapPanel->Summit(w.iAsked)) : std::nullopt;
     }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,5 +111,16 @@ TEST(ContinentName, NamesTheContinentOfEachListCode) {
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(ContinentName(c.code), c.name) << "\"" << c.code << "\"";
+    }
+}
+
+// The continent quiz offers mountaindata's names, each once: whatever name the verdict expects
+// for a list code is among the choices, so no continent answer can be judged false by spelling.
+TEST(ContinentChoices, HoldEveryContinentsNameOnceInTableOrder) {
+    const std::vector<std::string> choices = ContinentChoices();
+    EXPECT_EQ(choices, (std::vector<std::string>{"Africa", "Asia", "Australia", "Europe",
+                                                 "North America", "South America"}));
+    for (const std::string& code : ContinentCodes) {
+        EXPECT_EQ(std::count(choices.begin(), choices.end(), ContinentName(code)), 1) << code;
     }
 }

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <vector>
 
+#include "ui/map/mapview.h"
 #include "window_fixture.h"
 
 #ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
@@ -52,12 +54,16 @@ struct TAlert {
     QString name;
 };
 std::vector<TAlert> alerts;
+std::vector<TAlert> focused;  // what took the focus, as a screen reader is told it
+std::vector<std::pair<QObject*, QAccessible::Event>> told;  // every event, in order
 
 void CatchAlerts(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::Alert) {
+    told.emplace_back(event->object(), event->type());
+    if (event->type() == QAccessible::Alert || event->type() == QAccessible::Focus) {
         QAccessibleInterface* reader = event->accessibleInterface();
-        alerts.push_back(
-            {event->object(), reader->text(QAccessible::Value), reader->text(QAccessible::Name)});
+        (event->type() == QAccessible::Alert ? alerts : focused)
+            .push_back({event->object(), reader->text(QAccessible::Value),
+                        reader->text(QAccessible::Name)});
     }
 }
 
@@ -144,6 +150,73 @@ TEST_F(ScreenReaderTest, EachVerdictIsAnnouncedWithItsText) {
     ASSERT_EQ(alerts.size(), 4u);
     EXPECT_EQ(alerts[2].value, window->edEval->text());
     EXPECT_EQ(alerts[3].name, window->laFacts->text());
+}
+
+// A screen reader that speaks what takes the focus (Orca through Qt's AT-SPI bridge, which
+// passes no announcements on) hears the verdict and the facts: the verdict field takes the
+// focus with the facts as its description; Return still goes on, and the next question puts
+// the focus back on the answer control.
+TEST_F(ScreenReaderTest, VerdictTakesTheFocusWithTheFactsAsItsDescription) {
+    if (!SwitchAccessibilityOn()) {
+        GTEST_SKIP() << "accessibility cannot be switched on here (needs qt6-base-private-dev)";
+    }
+    QAccessible::installUpdateHandler(&CatchAlerts);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    const struct {
+        TMenuItem* kind;
+        QWidget* answer;
+    } cases[] = {
+        {window->mQuizElevation, window->cobElevation},
+        {window->mQuizCountries, window->cbCountry1},
+        {window->mQuizLocation, window->pbMap},
+    };
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(window->edEval);
+    ASSERT_NE(verdict, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind->objectName().toStdString());
+        Choose(c.kind);
+        Press();  // Start
+        ASSERT_EQ(QApplication::focusWidget(), c.answer);
+        EXPECT_TRUE(verdict->text(QAccessible::Description).isEmpty());
+        focused.clear();
+        told.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Answer
+        ASSERT_EQ(QApplication::focusWidget(), window->edEval);
+        // Orca, told of the field's new text or caret first, would take the field for focused
+        // already and present neither the verdict nor the facts when the focus comes.
+        for (const auto& [object, type] : told) {
+            if (object == window->edEval) {
+                EXPECT_TRUE(type == QAccessible::Alert || type == QAccessible::Focus ||
+                            type == QAccessible::DescriptionChanged)
+                    << "event " << type << " for the verdict field";
+            }
+        }
+        ASSERT_FALSE(focused.empty());
+        EXPECT_EQ(focused.back().object, window->edEval);
+        EXPECT_EQ(verdict->text(QAccessible::Name), "Evaluation");
+        EXPECT_FALSE(window->edEval->text().isEmpty());
+        EXPECT_EQ(verdict->text(QAccessible::Value), window->edEval->text());
+        EXPECT_FALSE(window->laFacts->text().isEmpty());
+        EXPECT_EQ(verdict->text(QAccessible::Description), window->laFacts->text());
+        // One run of text attributes over the whole verdict: Orca, joining Qt's runs of one
+        // character each, would read it without its last character.
+        QAccessibleTextInterface* text = verdict->textInterface();
+        ASSERT_NE(text, nullptr);
+        int start = -1;
+        int end = -1;
+        text->attributes(3, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, window->edEval->text().size());
+        EXPECT_EQ(text->text(0, text->characterCount()), window->edEval->text());
+
+        QTest::keyClick(window->edEval, Qt::Key_Return);  // Question
+        EXPECT_EQ(window->btQuestion->text(), "Answer");
+        EXPECT_EQ(QApplication::focusWidget(), c.answer);
+        EXPECT_TRUE(verdict->text(QAccessible::Description).isEmpty())
+            << "the facts went with the verdict";
+        window->btCancel->click();
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "quiz/mountainlists.h"
 #include "ui/main/settings.h"
 #include "window_fixture.h"
 
@@ -213,6 +214,78 @@ TEST_F(SettingsTest, DamagedValuesFallBackOneByOneAndTheFileServesAgain) {
     }
 }
 
+// A kept kind that the data cannot serve gives way, at each start, to the elevation quiz over
+// the kept list, as a first start would set it up; the user is told why once, and the kept
+// choice stays for the data that can serve it again.
+TEST_F(SettingsTest, KeptKindTheDataCannotServeFallsBackToElevationOverTheKeptList) {
+    const struct {
+        const char* what;
+        std::string kept;
+        std::function<void(TDataSet&)> change;
+        bool withoutLocations;
+        std::string title;
+        std::string message;  // the one message of the start; empty: none
+    } cases[] = {
+        {"location quiz, a data folder without locations.txt", "[quiz]\nlist=AF\nkind=location\n",
+         nullptr, true, "Geography quiz: African Mountains - Mountain elevation.",
+         "The location quiz cannot be set up."},
+        {"range quiz, a list without ranges", "[quiz]\nlist=EU\nkind=region\n",
+         [](TDataSet& data) { data.regions.erase("eu"); }, false,
+         "Geography quiz: European Mountains - Mountain elevation.",
+         "The range list of Europe could not be read."},
+        {"countries quiz, a list without countries", "[quiz]\nlist=A2\nkind=countries\n",
+         [](TDataSet& data) { data.countries.erase("a2"); }, false,
+         "Geography quiz: Asian Mountains (II) - Mountain elevation.",
+         "The country list of Asia II could not be read."},
+        {"range quiz with ranges, for contrast", "[quiz]\nlist=EU\nkind=region\n", nullptr, false,
+         "Geography quiz: European Mountains - Mountain range/region.", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        dialogs->messages.clear();
+        dialogs->errors.clear();
+        TDataSet data = SmallWorld();
+        if (c.change) {
+            c.change(data);
+        }
+        folder = std::make_unique<TempFolder>();
+        fixture::WriteDataFolder(*folder, data);
+        if (c.withoutLocations) {
+            std::filesystem::remove(folder->Path() / "data/locations.txt");
+        }
+        inside = std::make_unique<CurrentFolder>(folder->Path());
+        WriteConfig(c.kept);
+        for (const char* start : {"first start", "next start"}) {
+            SCOPED_TRACE(start);
+            dialogs->messages.clear();
+            Restart();
+            EXPECT_EQ(window->stTitle->text().toStdString(), c.title);
+            for (const TMountainListInfo& row : MountainLists) {
+                const auto* item = window->findChild<TMenuItem*>(row.MenuItem);
+                ASSERT_NE(item, nullptr) << row.MenuItem;
+                EXPECT_EQ(item->Checked(), row.Code == Probe::List(*window)) << row.MenuItem;
+            }
+            if (c.message.empty()) {
+                EXPECT_TRUE(dialogs->messages.empty());
+                continue;
+            }
+            EXPECT_EQ(Probe::QuizType(*window), 0);
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_NE(dialogs->messages[0].text.find(c.message), std::string::npos)
+                << dialogs->messages[0].text;
+            EXPECT_EQ(dialogs->messages[0].kind, TMsgKind::Warning);
+            EXPECT_FALSE(QuizNames().empty());
+            EXPECT_NE(FileText(ConfigPath()).find(c.kept.substr(c.kept.find("kind="))),
+                      std::string::npos)
+                << "the kept choice stays";
+        }
+        Press();
+        EXPECT_EQ(window->btQuestion->text(), "Answer") << "a question is asked";
+        EXPECT_FALSE(window->edName->text().isEmpty());
+    }
+}
+
 TEST_F(SettingsTest, FolderInPlaceOfTheFileNeitherStopsTheStartNorTheQuiz) {
     std::filesystem::create_directories(ConfigPath());
     Start();
@@ -241,6 +314,14 @@ TEST_F(SettingsTest, PlaceIsKeptOnceMovedAndRestoredOnlyWhereItFits) {
     window->close();
     Restart();
     EXPECT_EQ(window->pos(), QPoint(300, 150));
+
+    // A window that goes while its place is still settling (destroyed at once after a drag)
+    // keeps it too: the watch ends, and writes, before the settings go.
+    window->show();
+    QCoreApplication::processEvents();
+    window->move(320, 170);
+    Restart();
+    EXPECT_EQ(window->pos(), QPoint(320, 170));
 
     const struct {
         const char* what;

@@ -33,7 +33,7 @@ TEST(ShippedRanges, EveryAccentedLetterIsFoldedOrNamedInTheHelp) {
     ReadContinentData(continents, worldLimits, "./data");
     ASSERT_FALSE(mountains.empty());
 
-    const QString help = QString::fromUtf8(HelpText);
+    const QString help = HelpText();
     auto check = [&help](const std::string& range, const std::string& where) {
         for (const std::string& letter : UnfoldedLetters(range)) {
             EXPECT_TRUE(help.contains(QString::fromStdString("\"" + letter + "\"")))

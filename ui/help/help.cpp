@@ -35,7 +35,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setPlainText(QString::fromUtf8(HelpText));
+    Memo1->setPlainText(HelpText());
 
     btClose = new QPushButton(QStringLiteral("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));

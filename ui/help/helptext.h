@@ -1,4 +1,6 @@
 #pragma once
 
-// The usage text of the help window.
-extern const char* const HelpText;
+#include <QString>
+
+// The usage text of the help window, as ui/help/help.txt has it (built in as a resource).
+QString HelpText();

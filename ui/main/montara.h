@@ -10,13 +10,18 @@
 #include <vector>
 
 #include "mountaindata/continents.h"
-#include "mountaindata/geopoint.h"
 #include "mountaindata/mountains.h"
 #include "quiz/countries.h"
+#include "quiz/mountainlists.h"
+#include "quiz/phase.h"
+#include "quiz/quizkinds.h"
 #include "quiz/quizlist.h"
 #include "quiz/review.h"
+#include "ui/main/mappanel.h"
+#include "ui/main/placewatch.h"
 #include "ui/main/progresslink.h"
 #include "ui/main/settings.h"
+#include "ui/toolkit/editcolor.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +37,8 @@ enum class TSeriesMode;
 class TfStatistics;
 
 // The quiz window. Controls and menu items are public under the names the quiz procedures and
-// the tests know them by; the state fields are the window's own.
+// the tests know them by; the state fields are the window's own. The map panel and the watch
+// over the window's place are parts of their own, which the window holds and speaks to.
 class TfMontara : public QMainWindow {
     Q_OBJECT
 public:
@@ -128,28 +134,52 @@ public:
     TMenuItem* mHelpAbout;
 
     // Where the answers are kept; for reading, by the statistics.
-    TProgressStore& ProgressStore() const { return *aStore; }
+    TProgressStore& ProgressStore() { return *aProgress.Store(); }
 
 private:
     friend struct TfMontaraProbe;  // lets the tests read the state fields
 
+    // The controls and the menu (montaracontrols.cpp, montaramenu.cpp; the defaults in
+    // montarasettings.cpp).
     void CreateControls();
     void CreateMenu();
-    void ChooseQuizKind(int kind);
-    void ChooseList(TMenuItem* item, const std::string& code);
-    bool QuizRefused(int kind, const std::string& listCode, bool typedRanges);
+    TMenuItem* KindItem(TQuizKind kind) const;
+    TMenuItem* ListItem(const std::string& code) const;  // nullptr for a code of no list
+    void SetDefaults();
+
+    // Setting up a quiz (montarasetup.cpp).
+    TQuizKind Kind() const;  // iQuizType as a kind
+    void ChooseQuizKind(TQuizKind kind);
+    void ChooseList(const std::string& code);
+    std::string RefusalReason(TQuizKind kind, const std::string& listCode, bool typedRanges) const;
+    bool QuizRefused(TQuizKind kind, const std::string& listCode, bool typedRanges);
     void SetUpQuiz();
+    void SetPhase(TPhase phase);
+
+    // The question cycle (montaracycle.cpp).
     bool StartSteps();
     void QuestionSteps();
-    void FocusAnswer();
-    void ShowRegionsOf(const std::string& continentCode);
     void AnswerSteps();
-    std::string CorrectAnswer(const TMountain& mountain) const;
-    std::string ShownCorrectAnswer() const;
+    void FinishAnswer(bool right);
     void ShowScore();
     void EndSeries(bool finished);
+
+    // What each kind does with its answer controls (montaraanswers.cpp).
+    struct TJudgement {
+        bool Right = false;
+        std::string Text;     // the verdict
+        TColor Color{};       // the verdict field's
+        std::string Given;    // as the review lists it
+        std::string Correct;  // as the review lists it
+    };
     bool Askable(size_t position) const;
-    void FinishAnswer(bool right);
+    void PrepareAnswer(const TMountain& mountain);
+    void FocusAnswer();
+    void ShowRegionsOf(const std::string& continentCode);
+    std::string CorrectAnswer(const TMountain& mountain) const;
+    std::optional<TJudgement> JudgeAnswer() const;
+    std::string ShownCorrectAnswer() const;
+
     // The store's part (montarastore.cpp).
     void OpenStore();
     void ReportStore();
@@ -158,23 +188,18 @@ private:
     void StoreSeriesEnd(bool finished);
     void ForgetSeries();
     TMistakes StoredMistakes();
+
+    // The options kept between runs (montarasettings.cpp).
     void SetUpKeptQuiz();
     void KeepOptions();
 
-    // The map panel, the places and the facts (montaramap.cpp).
-    void CreateMapPanel(QWidget& client);
-    int MapPanelHeight() const;
+    // The window's side of the map panel (montaramap.cpp).
     void FitMapPanel();
-    void ReadWorld();
-    void ReadSummits();
     bool HasSummit(size_t mountain) const;
     void MapQuizSetUp();
-    void MapSeriesStarts();
-    void MapQuestionAsked();
-    bool JudgeLocationAnswer();
     void MapAnswerJudged(bool right);
 
-    int32_t iQuizType = 0;
+    int32_t iQuizType = 0;  // a kind's stored number
     int32_t iQuestionsSet = 0;
     int32_t iQuestions = 0;
     int32_t iQuestion = 0;
@@ -185,14 +210,9 @@ private:
     TMountains aMountains;
     TQuizList aQuizMountains;  // positions in aMountains
     std::vector<bool> aDone;
-    size_t iAsked = 0;    // position in aMountains of the mountain on display
-    TMistakes aMistakes;  // of the last series, in the order asked
+    size_t iAsked = 0;        // position in aMountains of the mountain on display
+    TMistakes aMistakes;      // of the last series, in the order asked
     TProgressLink aProgress;  // the store, the series mode and the repeat chain
-    // The link's state under the names the menus and the statistics use.
-    std::unique_ptr<TProgressStore>& aStore = aProgress.Store();
-    TSeriesMode& eSeriesMode = aProgress.Mode();  // of the quiz set up
-    int64_t& iRepeatOf = aProgress.RepeatOf();    // a repeat quiz: the series it repeats
-    int64_t& iRepeatFrom = aProgress.RepeatFrom();  // the series "Repeat mistakes" repeats
     TCountryPools aCountryPools;
     std::optional<std::string> sRegionsShown;  // the list code whose regions cobRegion holds
     QElapsedTimer tJudged;                     // since the last answer was judged
@@ -202,10 +222,12 @@ private:
     std::array<QLabel*, 3> laQuizLabels{};
     std::array<QComboBox*, 3> cobQuizCombos{};
     std::array<QCheckBox*, 5> cbCountries{};
-    std::optional<TSettings> oSettings;              // once the kept quiz is set up
-    TfStatistics* fStatistics = nullptr;             // made when first asked for
-    std::vector<std::optional<TGeoPoint>> aSummits;  // by position in aMountains
-    std::string sLocationsError;                     // why no summit could be read
+    std::array<TMenuItem*, QuizKindCount> aKindItems{};      // by stored number
+    std::array<TMenuItem*, MountainListCount> aListItems{};  // in the order of MountainLists
+    std::unique_ptr<TMapPanel> pMapPanel;
+    std::optional<TSettings> oSettings;        // once the kept quiz is set up
+    std::unique_ptr<TPlaceWatch> pPlaceWatch;  // goes before the settings it writes to
+    TfStatistics* fStatistics = nullptr;       // made when first asked for
 };
 
 extern TfMontara* fMontara;

@@ -1,28 +1,21 @@
-// The question cycle of the main window. The caption of btQuestion is its state: "Start"
-// begins a series and asks the first question, "Question" asks the next, "Answer" judges.
+// The question cycle of the main window. The phase, shown as the caption of btQuestion, is its
+// state: "Start" begins a series and asks the first question, "Question" asks the next,
+// "Answer" judges.
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
 
-#include "quiz/accents.h"
-#include "quiz/countries.h"
-#include "quiz/elevations.h"
-#include "quiz/location.h"
-#include "quiz/newquiz.h"
-#include "quiz/quizkinds.h"
 #include "quiz/random.h"
-#include "quiz/regions.h"
 #include "quiz/review.h"
 #include "quiz/scoring.h"
+#include "ui/main/mappanel.h"
 #include "ui/main/montara.h"
-#include "ui/map/mapview.h"
+#include "ui/main/screenreader.h"
 #include "ui/toolkit/caption.h"
-#include "ui/toolkit/combobox.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/editcolor.h"
 #include "ui/toolkit/menuitem.h"
@@ -34,15 +27,18 @@ void TfMontara::btQuestionClick(QObject*) {
     if (tJudged.isValid() && tJudged.elapsed() < QApplication::doubleClickInterval()) {
         return;
     }
-    const QString caption = btQuestion->text();
-    if (caption == "Start") {
-        if (StartSteps()) {
+    switch (PhaseOf(*btQuestion)) {
+        case TPhase::Start:
+            if (StartSteps()) {
+                QuestionSteps();
+            }
+            break;
+        case TPhase::Question:
             QuestionSteps();
-        }
-    } else if (caption == "Question") {
-        QuestionSteps();
-    } else {
-        AnswerSteps();
+            break;
+        case TPhase::Answer:
+            AnswerSteps();
+            break;
     }
 }
 
@@ -54,22 +50,9 @@ void TfMontara::btCancelClick(QObject*) {
 // The series is over, finished or cancelled: the options are free again, and its mistakes may
 // be repeated.
 void TfMontara::EndSeries(bool finished) {
-    btQuestion->setText(QStringLiteral("Start"));
-    mOptions->SetEnabled(true);
+    SetPhase(TPhase::Start);
     StoreSeriesEnd(finished);
     mQuizRepeat->SetEnabled(!StoredMistakes().empty());
-}
-
-// Mountains without a range cannot be asked in a range quiz, nor those without a summit in a
-// location quiz, nor over the world those of a continent whose choices could not be read.
-bool TfMontara::Askable(size_t position) const {
-    if (iQuizType == LocationKind) {
-        return HasSummit(aQuizMountains[position]);
-    }
-    const TMountain& mountain = aMountains[aQuizMountains[position]];
-    return (iQuizType != RegionKind || !mountain.Region.empty()) &&
-           ChoicesOffered(iQuizType, mountain.Continent, aContinents,
-                          mOptionsRegionManual->Checked());
 }
 
 // False when no mountain of the list can be asked: the user is told so and nothing changes.
@@ -100,11 +83,10 @@ bool TfMontara::StartSteps() {
     for (int row = 0; row < 4; ++row) {
         sgEval->item(row, 1)->setText(QString());
     }
-    mOptions->SetEnabled(false);
     aMistakes.clear();
     mQuizRepeat->SetEnabled(false);
     StoreSeriesStart();
-    MapSeriesStarts();
+    pMapPanel->SeriesStarts();
     return true;
 }
 
@@ -131,126 +113,34 @@ void TfMontara::QuestionSteps() {
     iAsked = aQuizMountains[k];
     const TMountain& mountain = aMountains[iAsked];
     edName->setText(QStr(ShownName(mountain.Name, sList)));
-    if (iQuizType == RegionKind && mOptionsRegionSelection->Checked() &&
-        mOptionsListAll->Checked()) {
-        // Over the whole world the list offers the ranges of the mountain's own continent.
-        ShowRegionsOf(mountain.Continent);
-    } else if (iQuizType == CountriesKind) {
-        FillCountries(mountain.Continent, mountain.Countries, aContinents, cbCountries,
-                      aCountryPools);
-        for (QCheckBox* box : cbCountries) {
-            box->setVisible(!box->text().isEmpty());  // a box without a country is no choice
-        }
-    }
+    PrepareAnswer(mountain);
     sAnswer = CorrectAnswer(mountain);
-    btQuestion->setText(QStringLiteral("Answer"));
-    MapQuestionAsked();
+    SetPhase(TPhase::Answer);
+    pMapPanel->QuestionAsked(KindInfo(Kind()).Answer == TAnswerControl::Map);
     FocusAnswer();
-}
-
-// The keyboard waits at the answer, so that a series plays by keys alone.
-void TfMontara::FocusAnswer() {
-    QWidget* answer = nullptr;
-    if (iQuizType == LocationKind) {
-        answer = pbMap;
-    } else if (iQuizType == CountriesKind) {
-        const auto shown = std::find_if(cbCountries.begin(), cbCountries.end(),
-                                        [](const QCheckBox* box) { return !box->isHidden(); });
-        answer = shown == cbCountries.end() ? nullptr : *shown;
-    } else if (iQuizType == RegionKind && mOptionsRegionManual->Checked()) {
-        answer = edRegion;
-    } else {
-        answer = cobQuizCombos[iQuizType];
-    }
-    if (answer) {
-        answer->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-// Fills the region list only when it holds another continent's regions, and selects the first.
-void TfMontara::ShowRegionsOf(const std::string& continentCode) {
-    const int row = ContinentIndex(continentCode);
-    const int count = row < 0 ? 0 : static_cast<int>(aContinents[row].Regions.size());
-    if (sRegionsShown == continentCode && cobRegion->count() == count) {
-        SetItemIndex(*cobRegion, 0);
-        return;
-    }
-    FillRegions(continentCode, aContinents, *cobRegion);
-    sRegionsShown = continentCode;
-}
-
-std::string TfMontara::CorrectAnswer(const TMountain& mountain) const {
-    switch (iQuizType) {
-        case ElevationKind: {
-            const TLimits& limits = ListLimits(sList, aContinents, aWorldLimits);
-            return mOptionsFeet->Checked() ? ElevationClass(limits, "ft", mountain.ElevationFt)
-                                           : ElevationClass(limits, "m", mountain.Elevation);
-        }
-        case RegionKind:
-            return mountain.Region;
-        case ContinentKind:
-            return ContinentName(mountain.Continent);
-        case LocationKind:
-            return HasSummit(iAsked) ? CoordinatesText(*aSummits[iAsked]) : "";
-        default:
-            return CountriesAnswer(cbCountries, mountain.Countries);
-    }
 }
 
 void TfMontara::AnswerSteps() {
     if (iQuestion > iQuestions) {
         return;
     }
-    if (iQuizType == LocationKind) {
-        FinishAnswer(JudgeLocationAnswer());
-        return;
-    }
-    std::string expected = sAnswer;
-    std::string given;
-    std::string shownGiven;  // the answer as the user gave it, for the review
-    switch (iQuizType) {
-        case ElevationKind:
-            given = shownGiven = SelectedText(*cobElevation);
-            break;
-        case RegionKind:
-            if (mOptionsRegionManual->Checked()) {
-                shownGiven = StdStr(edRegion->text());
-                expected = RemoveAccents(sAnswer);
-                given = RemoveAccents(shownGiven);
-            } else {
-                given = shownGiven = SelectedText(*cobRegion);
-            }
-            break;
-        case ContinentKind:
-            given = shownGiven = SelectedText(*cobContinent);
-            break;
-        default:
-            given = CountriesUserAnswer(cbCountries);
-            shownGiven = CountryListText(PatternCaptions(cbCountries, given));
-    }
-    const std::string correct = iQuizType == CountriesKind
-                                    ? CountryListText(PatternCaptions(cbCountries, sAnswer))
-                                    : sAnswer;
-    StoreAnswer(shownGiven, correct, given == expected);
-    if (given == expected) {
-        if (expected == sAnswer) {
-            edEval->setText(QStringLiteral("This is correct!"));
-            SetColor(*edEval, TColor::Lime);
+    const std::optional<TJudgement> judged = JudgeAnswer();
+    if (judged) {
+        WriteVerdict(*edEval, QStr(judged->Text));
+        SetColor(*edEval, judged->Color);
+        StoreAnswer(judged->Given, judged->Correct, judged->Right);
+        if (judged->Right) {
+            ++iCorrect;
         } else {
-            edEval->setText(QStr("Correctly spelled answer = " + sAnswer));
-            SetColor(*edEval, TColor::Yellow);
+            aMistakes.push_back({iAsked, StdStr(edName->text()), judged->Given, judged->Correct});
         }
-        ++iCorrect;
-    } else {
-        edEval->setText(QStr("False! Correct answer = " + ShownCorrectAnswer()));
-        SetColor(*edEval, TColor::Red);
-        aMistakes.push_back({iAsked, StdStr(edName->text()), shownGiven, correct});
     }
-    FinishAnswer(given == expected);
+    FinishAnswer(judged && judged->Right);
 }
 
 void TfMontara::FinishAnswer(bool right) {
     MapAnswerJudged(right);
+    HearVerdict(*edEval, *laFacts);
     ShowScore();
     if (iQuestion == iQuestions) {
         Dialogs().MessageBox(
@@ -258,22 +148,9 @@ void TfMontara::FinishAnswer(bool right) {
             {ReviewSummary(iCorrect, iQuestion, aMistakes.size()), ReviewDetails(aMistakes)});
         EndSeries(true);
     } else {
-        btQuestion->setText(QStringLiteral("Question"));
+        SetPhase(TPhase::Question);
     }
     tJudged.start();
-}
-
-// For a countries question: the captions of the right boxes as shown, each with its leading
-// blank, or "none..." when no box shows a right country.
-std::string TfMontara::ShownCorrectAnswer() const {
-    if (iQuizType != CountriesKind) {
-        return sAnswer;
-    }
-    std::string shown;
-    for (const std::string& caption : PatternCaptions(cbCountries, sAnswer)) {
-        shown += (shown.empty() ? "" : ", ") + caption;
-    }
-    return shown.empty() ? "none..." : shown;
 }
 
 void TfMontara::ShowScore() {

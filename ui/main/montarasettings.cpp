@@ -1,53 +1,22 @@
 // What the main window keeps between runs: the options, read back at start-up, its place, and
 // the progress that the statistics window shows.
 #include <QAction>
-#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
-#include <QTimer>
-#include <array>
-#include <functional>
-#include <utility>
 
 #include "mountaindata/datafiles.h"
 #include "progress/progressstore.h"
-#include "quiz/quizkinds.h"
 #include "ui/main/montara.h"
+#include "ui/main/placewatch.h"
 #include "ui/main/settings.h"
 #include "ui/statistics/statisticswindow.h"
+#include "ui/toolkit/caption.h"
+#include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/menuitem.h"
+#include "ui/toolkit/qtext.h"
 
 namespace {
-
-// Keeps the window's place once the user has moved it. A drag moves the window many times; the
-// place is written when it has come to rest, and at the latest when the window closes.
-class TPlaceWatch : public QObject {
-public:
-    TPlaceWatch(QWidget& window, std::function<void()> keep)
-        : QObject(&window), window_(window), keep_(std::move(keep)) {
-        timer_.setSingleShot(true);
-        timer_.setInterval(300);
-        connect(&timer_, &QTimer::timeout, this, [this] { keep_(); });
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Move && window_.isVisible()) {
-            timer_.start();
-        } else if ((event->type() == QEvent::Close || event->type() == QEvent::Hide) &&
-                   timer_.isActive()) {
-            timer_.stop();
-            keep_();
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    std::function<void()> keep_;
-    QTimer timer_;
-};
 
 // A place from another set of screens (a monitor unplugged since) would hide the window.
 bool FitsOnAScreen(const QRect& frame) {
@@ -59,43 +28,60 @@ bool FitsOnAScreen(const QRect& frame) {
     return false;
 }
 
-using TListItems = std::array<std::pair<const char*, TMenuItem*>, 8>;
-
-TListItems ListItems(const TfMontara& w) {
-    return {{{"AF", w.mOptionsListAF},
-             {"A1", w.moptionsListAS},
-             {"A2", w.moptionsListAS2},
-             {"AU", w.moptionsListAU},
-             {"EU", w.moptionsListEU},
-             {"NA", w.mOptionsListNA},
-             {"SA", w.mOptionsListSA},
-             {WorldListCode.c_str(), w.mOptionsListAll}}};
+TQuizKind KindNamed(const QString& name) {
+    for (const TQuizKindInfo& info : QuizKinds) {
+        if (name == QLatin1String(info.SettingsName)) {
+            return info.Kind;
+        }
+    }
+    return TQuizKind::Elevation;  // the settings let no other name through
 }
 
 }  // namespace
 
+// A first start's options, before anything is read.
+void TfMontara::SetDefaults() {
+    sList = StdStr(TSettings::Default(TSetting::List));
+    iQuestionsSet = TSettings::Default(TSetting::Questions).toInt();
+    sUnit = StdStr(TSettings::Default(TSetting::Unit));
+    for (TMenuItem* item : aListItems) {
+        item->SetChecked(item == ListItem(sList));
+    }
+    const bool manual = TSettings::DefaultFlag(TSetting::RegionEntry);
+    mOptionsRegionManual->SetChecked(manual);
+    mOptionsRegionSelection->SetChecked(!manual);
+    mOptionsFeet->SetChecked(TSettings::DefaultFlag(TSetting::Unit));
+    laUElevation->setText(QStr(sUnit));
+    mOptionsMap->SetChecked(TSettings::DefaultFlag(TSetting::MapShown));
+}
+
+// A kept kind that cannot be set up (a data folder without the summits or a list's ranges)
+// gives way to the first start's kind over the kept list, and the user is told why.
 void TfMontara::SetUpKeptQuiz() {
-    const std::array<TMenuItem*, QuizKindCount> kindItems = {
-        mQuizElevation, mQuizRegion, mQuizContinent, mQuizCountries, mQuizLocation};
     const TSettings kept;
-    iQuestionsSet = kept.QuestionsSet().value_or(iQuestionsSet);
-    if (kept.Unit().value_or(sUnit) != sUnit) {
+    iQuestionsSet = kept.Value(TSetting::Questions).toInt();
+    if (StdStr(kept.Value(TSetting::Unit)) != sUnit) {
         mOptionsFeet->Click();
     }
-    if (const std::optional<bool> manual = kept.RegionManual()) {
-        (*manual ? mOptionsRegionManual : mOptionsRegionSelection)->Click();
+    if (kept.Flag(TSetting::RegionEntry) != mOptionsRegionManual->Checked()) {
+        (kept.Flag(TSetting::RegionEntry) ? mOptionsRegionManual : mOptionsRegionSelection)
+            ->Click();
     }
-    const std::string list = kept.List().value_or(sList);
-    for (const auto& [code, item] : ListItems(*this)) {
-        if (code == list && code != sList) {
-            item->Click();
-        }
+    const std::string list = StdStr(kept.Value(TSetting::List));
+    if (TMenuItem* item = ListItem(list); item && list != sList) {
+        item->Click();
     }
-    if (const std::optional<bool> shown = kept.MapShown();
-        shown && *shown != mOptionsMap->Checked()) {
+    if (kept.Flag(TSetting::MapShown) != mOptionsMap->Checked()) {
         mOptionsMap->Click();
     }
-    kindItems[kept.Kind().value_or(ElevationKind)]->Click();
+    TQuizKind kind = KindNamed(kept.Value(TSetting::Kind));
+    const std::string reason = RefusalReason(kind, KindInfo(kind).WorldOnly ? WorldListCode : sList,
+                                             mOptionsRegionManual->Checked());
+    if (!reason.empty()) {
+        Dialogs().MessageBox(WindowCaption, reason, TMsgKind::Warning);
+        kind = KindNamed(TSettings::Default(TSetting::Kind));
+    }
+    KindItem(kind)->Click();
     if (const std::optional<QPoint> place = kept.Place()) {
         if (FitsOnAScreen(QRect(*place, frameGeometry().size()))) {
             move(*place);
@@ -103,40 +89,42 @@ void TfMontara::SetUpKeptQuiz() {
     }
     // Only now: the steps above would write half the remembered quiz over the rest.
     oSettings.emplace(kept.Path());
-    new TPlaceWatch(*this, [this] { oSettings->KeepPlace(pos()); });
+    pPlaceWatch = std::make_unique<TPlaceWatch>(*this, [this] { oSettings->KeepPlace(pos()); });
 }
 
 void TfMontara::KeepOptions() {
     if (!oSettings) {
         return;
     }
-    oSettings->KeepList(sList);
-    oSettings->KeepKind(iQuizType);
-    oSettings->KeepQuestionsSet(iQuestionsSet);
-    oSettings->KeepUnit(sUnit);
-    oSettings->KeepRegionManual(mOptionsRegionManual->Checked());
+    oSettings->Keep(TSetting::List, QStr(sList));
+    oSettings->Keep(TSetting::Kind, QLatin1String(KindInfo(Kind()).SettingsName));
+    oSettings->Keep(TSetting::Questions, QString::number(iQuestionsSet));
+    oSettings->Keep(TSetting::Unit, QStr(sUnit));
+    oSettings->KeepFlag(TSetting::RegionEntry, mOptionsRegionManual->Checked());
 }
 
 void TfMontara::KeepMapShown(bool shown) {
     if (oSettings) {
-        oSettings->KeepMapShown(shown);
+        oSettings->KeepFlag(TSetting::MapShown, shown);
     }
 }
 
 void TfMontara::mQuizStatisticsClick(QObject*) {
-    if (!aStore) {
+    if (!aProgress.Store()) {
         return;
     }
     if (!fStatistics) {
         std::vector<TfStatistics::TListName> lists;
-        for (const auto& [code, item] : ListItems(*this)) {
-            lists.emplace_back(code, item->Action()->text().remove(QLatin1Char('&')));
+        for (int row = 0; row < MountainListCount; ++row) {
+            lists.emplace_back(MountainLists[row].Code,
+                               aListItems[row]->Action()->text().remove(QLatin1Char('&')));
         }
         // The series kept for "Repeat mistakes" are gone with the old file.
-        fStatistics = new TfStatistics(aStore, aMountains, std::move(lists), this, [this] {
-            ForgetSeries();
-            ReportStore();
-        });
+        fStatistics =
+            new TfStatistics(aProgress.Store(), aMountains, std::move(lists), this, [this] {
+                ForgetSeries();
+                ReportStore();
+            });
     }
     fStatistics->ShowFor(sList, iQuizType);
 }

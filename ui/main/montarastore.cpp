@@ -19,7 +19,7 @@ TfMontara::~TfMontara() = default;
 // The last series is offered for repeating when the quiz set up at start is its quiz.
 void TfMontara::OpenStore() {
     aProgress.Open(TProgressStore::DefaultPath(), QStr(sList), iQuizType);
-    mQuizRepeat->SetEnabled(btQuestion->text() == "Start" && !StoredMistakes().empty());
+    mQuizRepeat->SetEnabled(PhaseOf(*btQuestion) == TPhase::Start && !StoredMistakes().empty());
 }
 
 void TfMontara::ReportStore() {
@@ -69,7 +69,7 @@ TMistakes TfMontara::StoredMistakes() {
 
 // The current kind over the current list, asking the weakest mountains first.
 void TfMontara::mQuizWeakestClick(QObject*) {
-    if (btQuestion->text() != "Start") {
+    if (PhaseOf(*btQuestion) != TPhase::Start) {
         return;
     }
     SetUpQuiz();

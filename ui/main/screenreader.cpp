@@ -9,41 +9,46 @@
 #include <QTableWidget>
 
 #include "ui/main/montara.h"
+#include "ui/toolkit/eventwatch.h"
 
 namespace {
 
-// The range label names whichever of its two controls is shown; the entry mode switches them
-// in several places, so the label follows their visibility.
-class TBuddyFollowsShown : public QObject {
-public:
-    explicit TBuddyFollowsShown(QLabel& label) : QObject(&label), label_(label) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            label_.setBuddy(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-
-private:
-    QLabel& label_;
-};
-
-void AnnounceVerdicts(QLineEdit& edEval) {
+// A new question clears the field, and with it the facts of the last verdict.
+void ForgetFactsWithTheVerdict(QLineEdit& edEval) {
     QObject::connect(&edEval, &QLineEdit::textChanged, &edEval, [&edEval](const QString& text) {
         if (text.isEmpty()) {
-            return;  // a new question clears the field
+            edEval.setAccessibleDescription(QString());
         }
-        Announce(edEval);  // the verdict is the field's value
     });
 }
+
+void TellNothing(QAccessibleEvent*) {}
 
 }  // namespace
 
 void Announce(QWidget& widget) {
     QAccessibleEvent alert(&widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void WriteVerdict(QLineEdit& edEval, const QString& verdict) {
+    if (edEval.hasFocus()) {
+        edEval.setText(verdict);
+    } else {
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&TellNothing);
+        edEval.setText(verdict);
+        edEval.setCursorPosition(0);  // where Orca reads the line from
+        QAccessible::installUpdateHandler(previous);
+    }
+    Announce(edEval);  // the verdict is the field's value
+}
+
+void HearVerdict(QLineEdit& edEval, const QLabel& laFacts) {
+    if (edEval.text().isEmpty()) {
+        return;
+    }
+    edEval.setAccessibleDescription(laFacts.isHidden() ? QString() : laFacts.text());
+    edEval.setFocus(Qt::OtherFocusReason);
 }
 
 void ConnectScreenReader(TfMontara& w) {
@@ -53,8 +58,18 @@ void ConnectScreenReader(TfMontara& w) {
     w.laCountries->setBuddy(w.cbCountry1);
     w.laEval->setBuddy(w.sgEval);
     w.laRegion->setBuddy(w.cobRegion);
-    auto* follower = new TBuddyFollowsShown(*w.laRegion);
-    w.edRegion->installEventFilter(follower);
-    w.cobRegion->installEventFilter(follower);
-    AnnounceVerdicts(*w.edEval);
+    // The range label names whichever of its two controls is shown; the entry mode switches
+    // them in several places, so the label follows their visibility.
+    QLabel& range = *w.laRegion;
+    WatchEvents(
+        *w.edRegion,
+        [&range](QObject& watched, QEvent& event) {
+            if (event.type() == QEvent::Show) {
+                range.setBuddy(static_cast<QWidget*>(&watched));
+            }
+            return false;
+        },
+        &range)
+        .Watch(*w.cobRegion);
+    ForgetFactsWithTheVerdict(*w.edEval);
 }

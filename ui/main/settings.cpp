@@ -2,28 +2,81 @@
 
 #include <QStandardPaths>
 #include <QStringList>
-#include <array>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "quiz/quizkinds.h"
 
 namespace {
 
-// The kinds by name rather than number, so that a file stays right when kinds are added.
-constexpr std::array<const char*, QuizKindCount> KindNames = {"elevation", "region", "continent",
-                                                              "countries", "location"};
-
-const char* const ListKey = "quiz/list";
-const char* const KindKey = "quiz/kind";
-const char* const QuestionsKey = "quiz/questions";
-const char* const UnitKey = "options/unit";
-const char* const RegionKey = "options/region_entry";
-const char* const MapKey = "map/shown";
-const char* const LeftKey = "window/left";
-const char* const TopKey = "window/top";
-
 // Far beyond any screen: a larger value is no place but damage.
 constexpr int PlaceLimit = 1 << 20;
+
+// A value passes when it is one of the choices, or, without choices, a whole number from low to
+// high; a setting without choices nor numbers takes any text but the empty one. A setting of
+// two choices is a flag: the first is false, the second true.
+struct TRow {
+    TSetting Setting;
+    const char* Key;
+    QString Default;
+    QStringList Choices;
+    bool IsNumber = false;
+    int Low = 0;
+    int High = 0;
+};
+
+QStringList KindNames() {
+    QStringList names;
+    for (const TQuizKindInfo& info : QuizKinds) {
+        names << QLatin1String(info.SettingsName);
+    }
+    return names;
+}
+
+// The kinds are kept by name rather than number, so that a file stays right when kinds are
+// added. The list's code is checked by the window, which knows its lists.
+const std::vector<TRow>& Rows() {
+    static const std::vector<TRow> rows = {
+        {TSetting::List, "quiz/list", QStringLiteral("EU"), {}},
+        {TSetting::Kind, "quiz/kind", QLatin1String(KindInfo(TQuizKind::Elevation).SettingsName),
+         KindNames()},
+        {TSetting::Questions,
+         "quiz/questions",
+         QStringLiteral("20"),
+         {},
+         true,
+         MinimumQuestions,
+         std::numeric_limits<int32_t>::max()},
+        {TSetting::Unit, "options/unit", QStringLiteral("m"), {"m", "ft"}},
+        {TSetting::RegionEntry,
+         "options/region_entry",
+         QStringLiteral("selection"),
+         {"selection", "manual"}},
+        {TSetting::MapShown, "map/shown", QStringLiteral("true"), {"false", "true"}},
+        {TSetting::Left, "window/left", QString(), {}, true, -PlaceLimit, PlaceLimit},
+        {TSetting::Top, "window/top", QString(), {}, true, -PlaceLimit, PlaceLimit},
+    };
+    return rows;
+}
+
+const TRow& RowOf(TSetting setting) {
+    const std::vector<TRow>& rows = Rows();
+    return *std::find_if(rows.begin(), rows.end(),
+                         [setting](const TRow& row) { return row.Setting == setting; });
+}
+
+bool Passes(const TRow& row, const QString& value) {
+    if (!row.Choices.isEmpty()) {
+        return row.Choices.contains(value);
+    }
+    if (row.IsNumber) {
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        return ok && number >= row.Low && number <= row.High;
+    }
+    return !value.isEmpty();
+}
 
 }  // namespace
 
@@ -32,128 +85,64 @@ QString TSettings::DefaultPath() {
            QStringLiteral("/altiquest.conf");
 }
 
+QString TSettings::Default(TSetting setting) {
+    return RowOf(setting).Default;
+}
+
+bool TSettings::DefaultFlag(TSetting setting) {
+    return RowOf(setting).Choices.indexOf(Default(setting)) == 1;
+}
+
 TSettings::TSettings(const QString& path) : settings_(path, QSettings::IniFormat) {}
 
 // An INI file holds only texts; a value with a comma reads back as a list, which no setting is.
-std::optional<QString> TSettings::Text(const char* key) const {
-    const QVariant value = settings_.value(QLatin1String(key));
+std::optional<QString> TSettings::Text(TSetting setting) const {
+    const QVariant value = settings_.value(QLatin1String(RowOf(setting).Key));
     if (value.typeId() != QMetaType::QString) {
         return std::nullopt;
     }
     return value.toString().trimmed();
 }
 
-std::optional<int> TSettings::Number(const char* key, int low, int high) const {
-    const std::optional<QString> text = Text(key);
-    bool ok = false;
-    const int number = text ? text->toInt(&ok) : 0;
-    if (!ok || number < low || number > high) {
+std::optional<QString> TSettings::Kept(TSetting setting) const {
+    std::optional<QString> text = Text(setting);
+    if (!text || !Passes(RowOf(setting), *text)) {
         return std::nullopt;
     }
-    return number;
+    return text;
 }
 
-std::optional<bool> TSettings::Flag(const char* key) const {
-    const std::optional<QString> text = Text(key);
-    if (text == QStringLiteral("true")) {
-        return true;
-    }
-    if (text == QStringLiteral("false")) {
-        return false;
-    }
-    return std::nullopt;
+QString TSettings::Value(TSetting setting) const {
+    return Kept(setting).value_or(Default(setting));
 }
 
-void TSettings::Keep(const char* key, const QString& value) {
-    if (Text(key) == value) {
+bool TSettings::Flag(TSetting setting) const {
+    return RowOf(setting).Choices.indexOf(Value(setting)) == 1;
+}
+
+void TSettings::KeepFlag(TSetting setting, bool flag) {
+    Keep(setting, RowOf(setting).Choices.value(flag ? 1 : 0));
+}
+
+void TSettings::Keep(TSetting setting, const QString& value) {
+    if (Text(setting) == value) {
         return;
     }
-    settings_.setValue(QLatin1String(key), value);
+    settings_.setValue(QLatin1String(RowOf(setting).Key), value);
     settings_.sync();
 }
 
-std::optional<std::string> TSettings::List() const {
-    const std::optional<QString> code = Text(ListKey);
-    if (!code || code->isEmpty()) {
-        return std::nullopt;
-    }
-    return code->toStdString();
-}
-
-std::optional<int> TSettings::Kind() const {
-    const std::optional<QString> name = Text(KindKey);
-    for (int kind = 0; kind < QuizKindCount; ++kind) {
-        if (name == QLatin1String(KindNames[kind])) {
-            return kind;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<int32_t> TSettings::QuestionsSet() const {
-    return Number(QuestionsKey, MinimumQuestions, std::numeric_limits<int32_t>::max());
-}
-
-std::optional<std::string> TSettings::Unit() const {
-    const std::optional<QString> unit = Text(UnitKey);
-    if (unit == QStringLiteral("m") || unit == QStringLiteral("ft")) {
-        return unit->toStdString();
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> TSettings::RegionManual() const {
-    const std::optional<QString> entry = Text(RegionKey);
-    if (entry == QStringLiteral("manual")) {
-        return true;
-    }
-    if (entry == QStringLiteral("selection")) {
-        return false;
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> TSettings::MapShown() const {
-    return Flag(MapKey);
-}
-
 std::optional<QPoint> TSettings::Place() const {
-    const std::optional<int> left = Number(LeftKey, -PlaceLimit, PlaceLimit);
-    const std::optional<int> top = Number(TopKey, -PlaceLimit, PlaceLimit);
+    const std::optional<QString> left = Kept(TSetting::Left);
+    const std::optional<QString> top = Kept(TSetting::Top);
     if (!left || !top) {
         return std::nullopt;
     }
-    return QPoint(*left, *top);
-}
-
-void TSettings::KeepList(const std::string& code) {
-    Keep(ListKey, QString::fromStdString(code));
-}
-
-void TSettings::KeepKind(int kind) {
-    if (kind >= 0 && kind < QuizKindCount) {
-        Keep(KindKey, QLatin1String(KindNames[kind]));
-    }
-}
-
-void TSettings::KeepQuestionsSet(int32_t questions) {
-    Keep(QuestionsKey, QString::number(questions));
-}
-
-void TSettings::KeepUnit(const std::string& unit) {
-    Keep(UnitKey, QString::fromStdString(unit));
-}
-
-void TSettings::KeepRegionManual(bool manual) {
-    Keep(RegionKey, manual ? QStringLiteral("manual") : QStringLiteral("selection"));
-}
-
-void TSettings::KeepMapShown(bool shown) {
-    Keep(MapKey, shown ? QStringLiteral("true") : QStringLiteral("false"));
+    return QPoint(left->toInt(), top->toInt());
 }
 
 void TSettings::KeepPlace(const QPoint& place) {
-    settings_.setValue(QLatin1String(LeftKey), QString::number(place.x()));
-    settings_.setValue(QLatin1String(TopKey), QString::number(place.y()));
+    settings_.setValue(QLatin1String(RowOf(TSetting::Left).Key), QString::number(place.x()));
+    settings_.setValue(QLatin1String(RowOf(TSetting::Top).Key), QString::number(place.y()));
     settings_.sync();
 }

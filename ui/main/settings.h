@@ -3,48 +3,45 @@
 #include <QPoint>
 #include <QSettings>
 #include <QString>
-#include <cstdint>
 #include <optional>
-#include <string>
 
 // Fewer questions than this make no series worth scoring.
 constexpr int MinimumQuestions = 10;
 
-// The options and the main window's place, kept between runs in an INI file. Every value is
-// checked when read: an absent, unknown or broken one reads as no value and the caller keeps
-// its default, so that no file, however damaged, stops the start. Each change is written at
-// once, so that a crash loses nothing the user chose before it.
+// What the main window keeps between runs; each has one row in the table of settings.cpp: its
+// key in the file, its default and the check a read value must pass.
+enum class TSetting { List, Kind, Questions, Unit, RegionEntry, MapShown, Left, Top };
+
+// The settings, kept between runs in an INI file. Every value is checked when read: an absent,
+// unknown or broken one reads as the default, so that no file, however damaged, stops the
+// start. Each change is written at once, so that a crash loses nothing the user chose before it.
 class TSettings {
 public:
     // The file in the user's configuration folder of this program.
     static QString DefaultPath();
+    // The value of a first start; empty for the window's place, which has none.
+    static QString Default(TSetting setting);
+    // A setting of two choices is a flag, true for the second: "ft", "manual", "true".
+    static bool DefaultFlag(TSetting setting);
 
     explicit TSettings(const QString& path = DefaultPath());
 
-    // A list code as the program names its lists; the window checks that the list exists.
-    std::optional<std::string> List() const;
-    std::optional<int> Kind() const;  // one of the quiz kinds
-    std::optional<int32_t> QuestionsSet() const;
-    std::optional<std::string> Unit() const;  // "m" or "ft"
-    std::optional<bool> RegionManual() const;
-    std::optional<bool> MapShown() const;
-    std::optional<QPoint> Place() const;  // the frame's top left, where the user left it
+    // The kept value where it passes its check, otherwise the default.
+    QString Value(TSetting setting) const;
+    // The kept value where it passes its check.
+    std::optional<QString> Kept(TSetting setting) const;
+    bool Flag(TSetting setting) const;
+    void Keep(TSetting setting, const QString& value);
+    void KeepFlag(TSetting setting, bool flag);
 
-    void KeepList(const std::string& code);
-    void KeepKind(int kind);
-    void KeepQuestionsSet(int32_t questions);
-    void KeepUnit(const std::string& unit);
-    void KeepRegionManual(bool manual);
-    void KeepMapShown(bool shown);
+    // The frame's top left where the user left it: both halves kept, or none.
+    std::optional<QPoint> Place() const;
     void KeepPlace(const QPoint& place);
 
     QString Path() const { return settings_.fileName(); }
 
 private:
-    std::optional<QString> Text(const char* key) const;
-    std::optional<int> Number(const char* key, int low, int high) const;
-    std::optional<bool> Flag(const char* key) const;
-    void Keep(const char* key, const QString& value);
+    std::optional<QString> Text(TSetting setting) const;
 
     mutable QSettings settings_;
 };

@@ -1,6 +1,7 @@
 #include "ui/toolkit/screenplace.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -10,6 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+
+#include "ui/toolkit/eventwatch.h"
 
 namespace {
 
@@ -70,22 +73,6 @@ void Place(QWidget& window) {
     window.move(placed.topLeft());
 }
 
-class TPlaceWhenShown : public QObject {
-public:
-    explicit TPlaceWhenShown(QWidget& window) : QObject(&window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            QTimer::singleShot(0, this, [this] { Place(window_); });
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-};
-
 }  // namespace
 
 void KeepOnScreen(QWidget& window) {
@@ -93,7 +80,12 @@ void KeepOnScreen(QWidget& window) {
     static const char* const watched = "altiquestKeptOnScreen";
     if (!window.property(watched).toBool()) {
         window.setProperty(watched, true);
-        window.installEventFilter(new TPlaceWhenShown(window));
+        WatchEvents(window, [&window](QObject&, QEvent& event) {
+            if (event.type() == QEvent::Show) {
+                QTimer::singleShot(0, &window, [&window] { Place(window); });
+            }
+            return false;
+        });
     }
 }
 

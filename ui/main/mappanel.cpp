@@ -1,0 +1,165 @@
+#include "ui/main/mappanel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "mountaindata/datafiles.h"
+#include "mountaindata/locations.h"
+#include "mountaindata/worldmap.h"
+#include "quiz/facts.h"
+#include "ui/main/screenreader.h"
+#include "ui/map/mapview.h"
+#include "ui/toolkit/eventwatch.h"
+#include "ui/toolkit/qtext.h"
+
+namespace {
+
+// On a screen too small for the whole window the panel takes the free height, down to its
+// minimum, below which the window scrolls. The map stands a little apart from the buttons.
+constexpr int MinimumHeight = 200;
+constexpr int Gap = 6;
+
+QScrollArea& Scroller(QMainWindow& window) {
+    return *static_cast<QScrollArea*>(window.centralWidget());
+}
+
+}  // namespace
+
+TMapPanel::TMapPanel(QMainWindow& window, QWidget& client, std::function<bool()> shown)
+    : window_(window), client_(client), shown_(std::move(shown)) {
+    facts_ = new QLabel(&client);
+    facts_->setObjectName(QStringLiteral("laFacts"));
+    facts_->setGeometry(10, 222, 905, 22);
+    QFont factsFont = facts_->font();
+    factsFont.setPixelSize(15);
+    facts_->setFont(factsFont);
+    facts_->setTextFormat(Qt::PlainText);
+    facts_->hide();
+
+    map_ = new TMapView(&client);
+    QFont mapFont = map_->font();
+    mapFont.setPixelSize(14);
+    mapFont.setBold(true);
+    map_->setFont(mapFont);
+    map_->setGeometry(0, StripHeight + Gap, client.width(), FullHeight - Gap);
+    fitting_ = std::make_unique<TEventWatch>(nullptr, [this](QObject&, QEvent& event) {
+        if (event.type() == QEvent::Resize) {
+            Fit();
+        }
+        return false;
+    });
+    fitting_->Watch(*Scroller(window).viewport());
+}
+
+TMapPanel::~TMapPanel() = default;
+
+int TMapPanel::Height() const {
+    return shown_() ? FullHeight : 0;
+}
+
+void TMapPanel::Fit() {
+    int panel = 0;
+    if (shown_()) {
+        // A hidden window resizes its scroll area only once shown; until then its own height
+        // tells the room.
+        const int room = window_.isVisible() ? Scroller(window_).viewport()->height()
+                                             : window_.height() - window_.menuBar()->height();
+        panel = std::clamp(room - StripHeight, MinimumHeight, FullHeight);
+    }
+    map_->setVisible(panel > 0);
+    map_->resize(client_.width(), std::max(panel - Gap, 1));
+    client_.resize(client_.width(), StripHeight + panel);
+}
+
+void TMapPanel::ReadWorld(const std::string& folder) {
+    TWorldMap map;
+    ReadWorldMap(map, folder);
+    map_->SetWorldMap(std::move(map));
+}
+
+void TMapPanel::ReadSummits(const TMountains& mountains, const std::string& folder) {
+    summits_.assign(mountains.size(), std::nullopt);
+    summitsError_ = "The mountain locations have not been read.";
+    TLocations locations;
+    try {
+        ReadLocations(locations, folder);
+    } catch (const std::exception& error) {
+        summitsError_ = std::string("The mountain locations could not be read: ") + error.what();
+        throw;
+    }
+    summitsError_.clear();
+    std::map<std::string, TGeoPoint> places;
+    for (const TLocation& location : locations) {
+        places.emplace(location.Name, location.Summit);
+    }
+    for (size_t i = 0; i < mountains.size(); ++i) {
+        const auto place = places.find(WithoutTwinMark(mountains[i].Name));
+        if (place != places.end()) {
+            summits_[i] = place->second;
+        }
+    }
+}
+
+bool TMapPanel::HasSummit(size_t mountain) const {
+    return mountain < summits_.size() && summits_[mountain].has_value();
+}
+
+void TMapPanel::QuizSetUp(const std::string& listCode, const TQuizList& quizList) {
+    map_->ClearMarks();
+    map_->SetPointing(false);
+    facts_->hide();
+    if (listCode == WorldListCode) {
+        map_->FrameWorld();
+        return;
+    }
+    std::vector<TGeoPoint> places;
+    for (const size_t mountain : quizList) {
+        if (HasSummit(mountain)) {
+            places.push_back(*summits_[mountain]);
+        }
+    }
+    if (places.empty()) {
+        map_->FrameWorld();
+    } else {
+        map_->FrameArea(std::move(places));
+    }
+}
+
+void TMapPanel::SeriesStarts() {
+    map_->ClearMarks();
+}
+
+void TMapPanel::QuestionAsked(bool pointing) {
+    map_->HideAsked();
+    facts_->hide();
+    facts_->clear();
+    if (pointing) {
+        map_->SetPointing(true);
+    }
+}
+
+std::optional<TLocationVerdict> TMapPanel::JudgeMark(size_t mountain, const std::string& listCode,
+                                                     const std::string& unit) const {
+    if (!HasSummit(mountain)) {
+        return std::nullopt;
+    }
+    return JudgeLocation(*summits_[mountain], map_->Mark(), listCode, unit);
+}
+
+void TMapPanel::AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
+                             bool right, bool withLine, const std::string& unit) {
+    map_->SetPointing(false);
+    if (HasSummit(position)) {
+        map_->AddSeriesMark(*summits_[position], right);
+        map_->ShowAsked(*summits_[position], shownName, withLine);
+    }
+    facts_->setText(QStr(FactsText(mountain, unit)));
+    facts_->show();
+    Announce(*facts_);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mountaindata/geopoint.h"
+#include "mountaindata/mountains.h"
+#include "quiz/location.h"
+#include "quiz/quizlist.h"
+
+class QLabel;
+class QMainWindow;
+class QWidget;
+class TEventWatch;
+class TMapView;
+
+// The map panel below the quiz controls: the world map, the line of facts under the verdict,
+// the summits of the mountains and why they could not be read. The window tells it what
+// happens in the quiz; it knows nothing of the window's fields.
+class TMapPanel {
+public:
+    // The strip of the quiz controls, as laid out, and the panel below it at its full height.
+    static constexpr int StripHeight = 285 - 25;
+    static constexpr int FullHeight = 440;
+
+    // Puts the facts line and the map into the client area of the window's scroll area; the
+    // map follows the room the scroll area gives it while shown() is true.
+    TMapPanel(QMainWindow& window, QWidget& client, std::function<bool()> shown);
+    ~TMapPanel();
+
+    TMapView& Map() const { return *map_; }
+    QLabel& Facts() const { return *facts_; }
+
+    int Height() const;  // of the panel as laid out: 0 while hidden
+    void Fit();          // to the room the scroll area gives it
+
+    void ReadWorld(const std::string& folder);
+    // The summits of the mountains by their position in the table, found by name without the
+    // twin mark, so that a mountain of two lists has one place. Throws what the reader throws.
+    void ReadSummits(const TMountains& mountains, const std::string& folder);
+    bool HasSummit(size_t mountain) const;
+    const TGeoPoint& Summit(size_t mountain) const { return *summits_.at(mountain); }
+    // Why no summit could be read, as the user is told it; empty once they were read.
+    const std::string& SummitsError() const { return summitsError_; }
+
+    // A new quiz forgets the marks and frames its list: the world, or the area of a
+    // continent's mountains.
+    void QuizSetUp(const std::string& listCode, const TQuizList& quizList);
+    void SeriesStarts();
+    // Nothing of the place or the facts shows before the answer is judged; with pointing on, a
+    // click or an arrow key sets the user's mark.
+    void QuestionAsked(bool pointing);
+    // The user's mark judged against the mountain's summit; nullopt for a mountain without one.
+    std::optional<TLocationVerdict> JudgeMark(size_t mountain, const std::string& listCode,
+                                              const std::string& unit) const;
+    // The mountain's place and name on the map (withLine: joined to the user's mark), its mark
+    // of the series, and its facts under the verdict.
+    void AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
+                      bool right, bool withLine, const std::string& unit);
+
+private:
+    QMainWindow& window_;
+    QWidget& client_;
+    std::function<bool()> shown_;
+    std::unique_ptr<TEventWatch> fitting_;  // ends with the panel, not with the window
+    QLabel* facts_;
+    TMapView* map_;
+    std::vector<std::optional<TGeoPoint>> summits_;
+    std::string summitsError_ = "The mountain locations have not been read.";
+};
