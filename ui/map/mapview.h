@@ -99,6 +99,7 @@ public:
     void HideAsked();
     // At the end of the series, each user's mark is joined to its summit by a thin line.
     void SeriesEnded();
+    bool CrossesJoined() const { return seriesEnded_; }
     const std::vector<TSeriesMark>& SeriesMarks() const { return series_; }
     const std::optional<TAsked>& Asked() const { return asked_; }
 
