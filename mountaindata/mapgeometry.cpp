@@ -167,6 +167,18 @@ double RingAreaKm2(const std::vector<TGeoPoint>& ring) {
 
 }  // namespace
 
+std::vector<std::pair<double, double>> LandAlong(const TMapCountry& country, double at,
+                                                 bool alongMeridian) {
+    const std::vector<double> crossings = Crossings(country, at, alongMeridian);
+    std::vector<std::pair<double, double>> land;
+    for (size_t c = 0; c + 1 < crossings.size(); c += 2) {
+        if (crossings[c] < crossings[c + 1]) {  // not a corner touched
+            land.emplace_back(crossings[c], crossings[c + 1]);
+        }
+    }
+    return land;
+}
+
 std::optional<TCountryLabelPlace> LabelPlaceOf(const TMapCountry& country) {
     const std::vector<bool> holes = HolesOf(country);
     TCountryLabelPlace place;
@@ -235,11 +247,10 @@ std::optional<TCountryLabelPlace> LabelPlaceOf(const TMapCountry& country) {
         return std::nullopt;
     }
     place.South = place.North = place.At.Latitude;
-    const std::vector<double> crossings = Crossings(country, place.At.Longitude, true);
-    for (size_t c = 0; c + 1 < crossings.size(); c += 2) {
-        if (crossings[c] <= place.At.Latitude && place.At.Latitude <= crossings[c + 1]) {
-            place.South = crossings[c];
-            place.North = crossings[c + 1];
+    for (const auto& [south, north] : LandAlong(country, place.At.Longitude, true)) {
+        if (south <= place.At.Latitude && place.At.Latitude <= north) {
+            place.South = south;
+            place.North = north;
         }
     }
     return place;

@@ -404,6 +404,10 @@ TEST_F(MapAtlasTest, CountryNamesFitTheirLandAndGiveWayToMarks) {
         << "Tinyland gives way to the larger, Dot is too small";
     map.SetView(CentredOn({16, 0, 0}, map.Frame().Forward({45.15, 12.15}), 600, 300));
     EXPECT_EQ(CountryNames(map), std::vector<std::string>{"Dot"}) << "closer, Dot has room";
+    map.SetView(CentredOn({8, 0, 0}, map.Frame().Forward({48, 3}), 600, 300));
+    ASSERT_FALSE(QRectF(map.rect()).contains(PixelOf(map, {40.2, 5})));
+    EXPECT_EQ(CountryNames(map), std::vector<std::string>{"Bigland"})
+        << "its label place out of view, a large country is named where it shows";
     map.ResetView();
     const auto bigland = map.Labels();
     ASSERT_FALSE(bigland.empty());

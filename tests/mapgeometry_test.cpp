@@ -234,6 +234,32 @@ TEST(MapGeometry, GroundCircleLiesAtItsDistance) {
     EXPECT_EQ(GroundCircle({0, 0}, 10, 0).size(), 3u) << "at least a triangle";
 }
 
+// The land along a parallel or a meridian: the hole, the notch and the island cut it.
+TEST(MapGeometry, LandAlongParallelsAndMeridians) {
+    using TLand = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* what;
+        double at;
+        bool alongMeridian;
+        TLand land;
+    } cases[] = {
+        {"through the hole and a corner of the island", 3, false, {{0, 2}, {4, 10}}},
+        {"through the island", 4.5, false, {{0, 10}, {30.5, 33.5}}},
+        {"through the notch", 8.5, false, {{0, 4.0 + 1.5 / 3}, {6.0 - 1.5 / 3, 10}}},
+        {"north of it all", 11, false, {}},
+        {"down through the hole", 3, true, {{0, 2}, {4, 10}}},
+        {"down through the notch", 5, true, {{0, 7}}},
+    };
+    for (const auto& c : cases) {
+        const TLand land = LandAlong(Fixture, c.at, c.alongMeridian);
+        ASSERT_EQ(land.size(), c.land.size()) << c.what;
+        for (size_t i = 0; i < land.size(); ++i) {
+            EXPECT_NEAR(land[i].first, c.land[i].first, 1e-9) << c.what;
+            EXPECT_NEAR(land[i].second, c.land[i].second, 1e-9) << c.what;
+        }
+    }
+}
+
 // A country's name goes on its land, at the middle of its widest stretch.
 TEST(MapGeometry, LabelPlaceIsTheMiddleOfTheWidestLand) {
     const auto place = LabelPlaceOf(Fixture);

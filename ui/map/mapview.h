@@ -193,6 +193,7 @@ private:
     void LayOut();
     void LayOutCountries(TLabelPlacer& placer);
     void FindCountryPlaces();
+    std::optional<TPlanePoint> CountryLabelAt(size_t c, double textWidth, double textHeight) const;
     void PlaceSelectedLabel();
     QRectF LegendBox() const;
     void UpdateLegend();
@@ -230,7 +231,8 @@ private:
     std::vector<TLabel> labels_;  // laid out with the scene
     bool laidOut_ = false;
     QRectF legendBox_;
-    std::vector<size_t> countryOrder_;  // largest first
+    std::vector<TGeoBounds> countryBounds_;  // of all its rings
+    std::vector<size_t> countryOrder_;       // largest first
     bool countriesAsked_ = false;
     std::vector<double> countryTextWidths_;  // in the country font
     std::optional<TLabel> selectedLabel_;    // laid out with each selection

@@ -227,31 +227,85 @@ void TMapView::LayOutCountries(TLabelPlacer& placer) {
     }
     const double textHeight = metrics.height();
     for (const size_t c : countryOrder_) {
-        const TCountryLabelPlace& place = *countryPlaces_[c];
-        const TPlanePoint at = projection_.Forward(place.At);
-        if (at.X < 0 || at.Y < 0 || at.X > width() || at.Y > height()) {
-            continue;
-        }
-        const double room = std::abs(projection_.Forward({place.At.Latitude, place.East}).X -
-                                     projection_.Forward({place.At.Latitude, place.West}).X);
-        const double rise = std::abs(projection_.Forward({place.South, place.At.Longitude}).Y -
-                                     projection_.Forward({place.North, place.At.Longitude}).Y);
-        const double textWidth = countryTextWidths_[c];
-        if (textWidth * CountryRoomX > room || textHeight * CountryRoomY > rise) {
-            continue;
-        }
-        if (const auto box =
-                placer.Place({TPlaneRect::Around(at, textWidth / 2, textHeight / 2)})) {
-            labels_.push_back(
-                {BoxOf(*box), MapTexts::CountryName(map_[c].Name), TLabelKind::Country});
+        if (const auto at = CountryLabelAt(c, countryTextWidths_[c], textHeight)) {
+            if (const auto box = placer.Place(
+                    {TPlaneRect::Around(*at, countryTextWidths_[c] / 2, textHeight / 2)})) {
+                labels_.push_back(
+                    {BoxOf(*box), MapTexts::CountryName(map_[c].Name), TLabelKind::Country});
+            }
         }
     }
 }
 
+// At the country's label place where that is in view with room for the name; for a country
+// larger than half the view, whose place may lie outside it, at the middle of the widest
+// stretch of its land that shows, along one of three parallels across the view.
+std::optional<TPlanePoint> TMapView::CountryLabelAt(size_t c, double textWidth,
+                                                    double textHeight) const {
+    const TCountryLabelPlace& place = *countryPlaces_[c];
+    const TPlanePoint at = projection_.Forward(place.At);
+    const double room = std::abs(projection_.Forward({place.At.Latitude, place.East}).X -
+                                 projection_.Forward({place.At.Latitude, place.West}).X);
+    const double rise = std::abs(projection_.Forward({place.South, place.At.Longitude}).Y -
+                                 projection_.Forward({place.North, place.At.Longitude}).Y);
+    if (at.X >= 0 && at.Y >= 0 && at.X <= width() && at.Y <= height()) {
+        if (textWidth * CountryRoomX <= room && textHeight * CountryRoomY <= rise) {
+            return at;
+        }
+        return std::nullopt;
+    }
+    const TGeoBounds& bounds = countryBounds_[c];
+    const double wide = std::abs(projection_.Forward({place.At.Latitude, bounds.East}).X -
+                                 projection_.Forward({place.At.Latitude, bounds.West}).X);
+    if (wide < width() / 2.0 || textWidth * CountryRoomX > width()) {
+        return std::nullopt;
+    }
+    const TMapCountry& country = map_[c];
+    for (const double share : {0.5, 0.35, 0.65}) {
+        const auto middle = projection_.Inverse({width() / 2.0, height() * share});
+        if (!middle) {
+            continue;
+        }
+        const double latitude = middle->Latitude;
+        double left = 0;
+        double right = -1;
+        for (const auto& [west, east] : LandAlong(country, latitude, false)) {
+            const double x0 = std::max(0.0, projection_.Forward({latitude, west}).X);
+            const double x1 = std::min(double(width()), projection_.Forward({latitude, east}).X);
+            if (x1 - x0 > right - left) {
+                left = x0;
+                right = x1;
+            }
+        }
+        if (right - left < textWidth * CountryRoomX) {
+            continue;
+        }
+        const TPlanePoint centre{(left + right) / 2, height() * share};
+        const auto inland = projection_.Inverse(centre);
+        for (const auto& [south, north] : LandAlong(country, inland->Longitude, true)) {
+            const double top = projection_.Forward({north, inland->Longitude}).Y;
+            const double bottom = projection_.Forward({south, inland->Longitude}).Y;
+            if (south <= latitude && latitude <= north &&
+                std::min(centre.Y - top, bottom - centre.Y) * 2 >= textHeight * CountryRoomY) {
+                return centre;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void TMapView::FindCountryPlaces() {
     countryPlaces_.clear();
+    countryBounds_.clear();
     for (const TMapCountry& country : map_) {
         countryPlaces_.push_back(LabelPlaceOf(country));
+        TGeoBounds bounds;
+        for (const auto& ring : country.Rings) {
+            const TGeoBounds of = BoundsOf(ring);
+            bounds = {std::min(bounds.South, of.South), std::max(bounds.North, of.North),
+                      std::min(bounds.West, of.West), std::max(bounds.East, of.East)};
+        }
+        countryBounds_.push_back(bounds);
     }
     countryOrder_.clear();
     for (size_t c = 0; c < map_.size(); ++c) {
