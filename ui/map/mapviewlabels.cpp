@@ -176,11 +176,14 @@ void TMapView::LayOut() {
     }
     const auto name = [&](const TGeoPoint& place, TSprite sprite, const QString& text,
                           TLabelKind kind) {
+        const TPlanePoint at = projection_.Forward(place);
+        if (at.X < 0 || at.Y < 0 || at.X > width() || at.Y > height()) {
+            return;  // a name without its mark in view would point at nothing
+        }
         const QFontMetricsF metrics(LabelFont(kind));
         const double w = metrics.horizontalAdvance(text) + 2 * LabelPadding;
         const double h = metrics.height() + 2;
-        const auto box = placer.Place(
-            PlacesBeside(projection_.Forward(place), SpriteRadius(sprite), w, h, MarkGap));
+        const auto box = placer.Place(PlacesBeside(at, SpriteRadius(sprite), w, h, MarkGap));
         if (box) {
             labels_.push_back({BoxOf(*box), text, kind});
         }
