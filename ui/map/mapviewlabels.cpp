@@ -149,15 +149,12 @@ void TMapView::LayOut() {
         const double radius = SpriteRadius(sprite);
         placer.Avoid(TPlaneRect::Around(projection_.Forward(place), radius, radius));
     };
+    // The thin lines of a finished series may run under the names; the line of the verdict
+    // shown may not.
     for (const TSeriesMark& mark : series_) {
         avoidMark(mark.Place, TSprite::Right);
         if (mark.Cross) {
             avoidMark(*mark.Cross, TSprite::SmallCross);
-            if (seriesEnded_) {
-                for (const TPlaneSegment& piece : LineOnMap(projection_, *mark.Cross, mark.Place)) {
-                    placer.Avoid(piece);
-                }
-            }
         }
     }
     for (const TExploreMark& mark : explore_) {
@@ -183,7 +180,14 @@ void TMapView::LayOut() {
         const QFontMetricsF metrics(LabelFont(kind));
         const double w = metrics.horizontalAdvance(text) + 2 * LabelPadding;
         const double h = metrics.height() + 2;
-        const auto box = placer.Place(PlacesBeside(at, SpriteRadius(sprite), w, h, MarkGap));
+        std::vector<TPlaneRect> places = PlacesBeside(at, SpriteRadius(sprite), w, h, MarkGap);
+        if (kind == TLabelKind::Asked) {
+            // The asked mountain is named farther away too, before any other.
+            const std::vector<TPlaneRect> farther =
+                PlacesBeside(at, SpriteRadius(sprite), w, h, MarkGap + 3 * h);
+            places.insert(places.end(), farther.begin(), farther.end());
+        }
+        const auto box = placer.Place(places);
         if (box) {
             labels_.push_back({BoxOf(*box), text, kind});
         }
