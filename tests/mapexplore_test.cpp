@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,12 +37,22 @@ bool SwitchAccessibilityOn() {
 }
 
 std::vector<std::string> descriptions;  // told by the map, in order
+std::vector<std::string> focused;       // the map's items that took the focus: "name: facts"
 
 void CatchDescriptions(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged &&
-        event->object()->objectName() == "pbMap") {
+    if (event->object() == nullptr || event->object()->objectName() != "pbMap") {
+        return;
+    }
+    if (event->type() == QAccessible::DescriptionChanged) {
         descriptions.push_back(
             event->accessibleInterface()->text(QAccessible::Description).toStdString());
+    } else if (event->type() == QAccessible::Focus && event->child() >= 0) {
+        QAccessibleInterface* item = event->accessibleInterface();
+        EXPECT_TRUE(item->state().focused);
+        EXPECT_TRUE(item->state().selected);
+        focused.push_back(
+            (item->text(QAccessible::Name) + ": " + item->text(QAccessible::Description))
+                .toStdString());
     }
 }
 
@@ -84,6 +95,7 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         descriptions.clear();
+        focused.clear();
         if (SwitchAccessibilityOn()) {
             QAccessible::installUpdateHandler(&CatchDescriptions);
         }
@@ -186,6 +198,41 @@ TEST_F(MapExploreTest, KeyboardStepsThroughTheMountainsFromWestToEast) {
     EXPECT_EQ(QApplication::focusWidget(), map) << "the arrows stay at the ends";
     if (QAccessible::isActive()) {
         EXPECT_EQ(descriptions, told) << "each selection told once";
+        // Screen readers speak what takes the focus: each selection is an item of the map.
+        EXPECT_EQ(focused, told);
+    }
+}
+
+// Each explored mountain is an item of the map for screen readers: its name, its facts, its
+// place on the screen, the selected one selected.
+TEST_F(MapExploreTest, MountainsAreItemsOfTheMapForScreenReaders) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(map);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Map");
+    std::vector<std::string> names;
+    QAccessibleInterface* montBlanc = nullptr;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface* item = reader->child(i);
+        if (item->role() != QAccessible::ListItem) {
+            continue;  // the zoom buttons
+        }
+        EXPECT_EQ(reader->indexOfChild(item), i);
+        EXPECT_EQ(item->parent(), reader);
+        names.push_back(item->text(QAccessible::Name).toStdString());
+        if (item->text(QAccessible::Name) == "Mont Blanc") {
+            montBlanc = item;
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Mont Blanc", "Triglav", "Aneto", "Monte Rosa"}));
+    ASSERT_NE(montBlanc, nullptr);
+    EXPECT_EQ(montBlanc->text(QAccessible::Description), Alps[0].Facts);
+    EXPECT_TRUE(montBlanc->rect().contains(map->mapToGlobal(PixelOf(0))));
+    EXPECT_FALSE(montBlanc->state().selected);
+    map->SelectAndCentre(0);
+    EXPECT_TRUE(montBlanc->state().selected);
+    map->HideExplore();
+    for (int i = 0; i < reader->childCount(); ++i) {
+        EXPECT_NE(reader->child(i)->role(), QAccessible::ListItem) << "no mountains left";
     }
 }
 

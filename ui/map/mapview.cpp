@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quiz/location.h"
+#include "ui/map/mapaccessible.h"
 #include "ui/map/mapdetail.h"
 #include "ui/map/maptexts.h"
 #include "ui/map/zoombuttons.h"
@@ -25,6 +26,7 @@ TMapView::TMapView(QWidget* parent)
       frame_(TMapProjection::World(width(), height())),
       projection_(frame_),
       buttons_(new TZoomButtons(this)) {
+    TMapAccessible::Install();
     setObjectName(QStringLiteral("pbMap"));
     setAccessibleName(MapTexts::MapName());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -234,6 +236,7 @@ void TMapView::ShowExplore(std::vector<TExploreMark> marks, const QStringList& c
     selected_ = -1;
     UpdateFocusPolicy();
     Describe();
+    TellMountainsChanged(*this);
     Changed();
 }
 
@@ -246,6 +249,7 @@ void TMapView::HideExplore() {
     selectedLabel_.reset();
     UpdateFocusPolicy();
     Describe();
+    TellMountainsChanged(*this);
     Changed();
 }
 
@@ -265,6 +269,7 @@ void TMapView::Select(int index) {
         update();
     }
     Describe();
+    TellSelection(*this, index);
     emit SelectionChanged(index);
 }
 
