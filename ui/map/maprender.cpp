@@ -1,5 +1,7 @@
 #include "ui/map/maprender.h"
 
+#include "mountaindata/planeclip.h"
+
 #include <QPainter>
 #include <QPolygonF>
 #include <QSemaphore>
@@ -28,38 +30,48 @@ struct TDrawnRing {
 };
 
 // The rings that reach the rows from top to bottom, in pixels, without the points less than a
-// third of a device pixel from the last one kept.
+// third of a device pixel from the last one kept. A ring that reaches beyond the view (at a
+// close zoom most of a country lies outside) is cut to a box a little larger than the view,
+// whose edges, which the cut ring runs along, are never seen.
 std::vector<TDrawnRing> RingsToDraw(const TPlaneMap& plane, const TMapProjection& projection,
                                     double width, double top, double bottom, qreal ratio) {
     const double least = 0.35 / ratio;
     const double reach = BorderWidth;
+    const TPlaneRect cut = {-4, top - 4, width + 4, bottom + 4};
     std::vector<TDrawnRing> rings;
+    std::vector<TPlanePoint> pixels;
     for (const TPlaneRing& ring : plane.Rings()) {
         if (!TPlaneMap::Meets(ring, projection, -reach, top - reach, width + reach,
                               bottom + reach)) {
             continue;
         }
-        QPolygonF polygon;
-        polygon.reserve(static_cast<int>(ring.Points.size()));
-        const TPlanePoint first = projection.PixelOf(ring.Points.front());
-        QPointF last(first.X, first.Y);
-        polygon.append(last);
+        pixels.clear();
+        pixels.push_back(projection.PixelOf(ring.Points.front()));
         for (const TUnitPlanePoint& point : ring.Points) {
             const TPlanePoint pixel = projection.PixelOf(point);
-            if (std::abs(pixel.X - last.x()) + std::abs(pixel.Y - last.y()) >= least) {
-                last = QPointF(pixel.X, pixel.Y);
-                polygon.append(last);
+            if (std::abs(pixel.X - pixels.back().X) + std::abs(pixel.Y - pixels.back().Y) >=
+                least) {
+                pixels.push_back(pixel);
             }
-        }
-        if (polygon.size() < 3) {
-            continue;  // smaller than a pixel
         }
         const TPlanePoint high = projection.PixelOf({ring.Low.X, ring.High.Y});
         const TPlanePoint low = projection.PixelOf({ring.High.X, ring.Low.Y});
-        rings.push_back({std::move(polygon),
-                         QRectF(QPointF(high.X, high.Y), QPointF(low.X, low.Y))
-                             .adjusted(-reach, -reach, reach, reach),
-                         ring.Hole});
+        const QRectF bounds(QPointF(high.X, high.Y), QPointF(low.X, low.Y));
+        if (bounds.left() < cut.Left || bounds.right() > cut.Right || bounds.top() < cut.Top ||
+            bounds.bottom() > cut.Bottom) {
+            pixels = ClippedToBox(pixels, cut);
+        }
+        if (pixels.size() < 3) {
+            continue;  // smaller than a pixel, or nothing of it in view
+        }
+        QPolygonF polygon;
+        polygon.reserve(static_cast<int>(pixels.size()));
+        for (const TPlanePoint& pixel : pixels) {
+            polygon.append(QPointF(pixel.X, pixel.Y));
+        }
+        const QRectF drawn = polygon.boundingRect();
+        rings.push_back(
+            {std::move(polygon), drawn.adjusted(-reach, -reach, reach, reach), ring.Hole});
     }
     return rings;
 }
