@@ -52,7 +52,7 @@ public:
         QString Facts;
         int Class = 0;  // the elevation class, 0 .. 9
     };
-    enum class TLabelKind { Asked, Selected, Series, Country, ToolTipName };
+    enum class TLabelKind { Asked, Selected, Series, Country };
     struct TLabel {
         QRectF Box;
         QString Text;
@@ -198,6 +198,7 @@ private:
     QRectF LegendBox() const;
     void UpdateLegend();
     const QFont& LabelFont(TLabelKind kind) const;
+    const QFont& ToolTipNameFont() const;
 
     TWorldMap map_;
     TPlaneMap plane_;  // map_ in the frame's plane
@@ -245,5 +246,5 @@ private:
     QRectF hoverBox_;  // where its tooltip is drawn
     QStaticText hoverName_;
     QStaticText hoverFacts_;
-    mutable std::vector<QFont> fonts_;  // by TLabelKind, made when first needed
+    mutable std::vector<QFont> fonts_;  // by TLabelKind, then the tooltip's; made when needed
 };

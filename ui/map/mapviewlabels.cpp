@@ -57,6 +57,11 @@ const QFont& TMapView::LabelFont(TLabelKind kind) const {
     return fonts_[static_cast<size_t>(kind)];
 }
 
+const QFont& TMapView::ToolTipNameFont() const {
+    LabelFont(TLabelKind::Asked);
+    return fonts_.back();
+}
+
 std::vector<TMapView::TLabel> TMapView::Labels() {
     if (!laidOut_) {
         LayOut();

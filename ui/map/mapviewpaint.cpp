@@ -221,7 +221,7 @@ void TMapView::PlaceToolTip() {
         text->setTextFormat(Qt::PlainText);
         text->setPerformanceHint(QStaticText::AggressiveCaching);
     }
-    hoverName_.prepare(QTransform(), LabelFont(TLabelKind::ToolTipName));
+    hoverName_.prepare(QTransform(), ToolTipNameFont());
     hoverFacts_.prepare(QTransform(), LabelFont(TLabelKind::Country));
     const QSizeF name = hoverName_.size();
     const QSizeF facts = hoverFacts_.text().isEmpty() ? QSizeF() : hoverFacts_.size();
@@ -252,7 +252,7 @@ void TMapView::DrawToolTip(QPainter& painter) {
     painter.setBrush(colors.color(QPalette::ToolTipBase));
     painter.drawRect(hoverBox_.adjusted(0.5, 0.5, -0.5, -0.5));
     const QPointF text = hoverBox_.topLeft() + QPointF(ToolTipPadding, ToolTipPadding);
-    painter.setFont(LabelFont(TLabelKind::ToolTipName));
+    painter.setFont(ToolTipNameFont());
     painter.drawStaticText(text, hoverName_);
     painter.setFont(LabelFont(TLabelKind::Country));
     painter.drawStaticText(text + QPointF(0, hoverName_.size().height()), hoverFacts_);
