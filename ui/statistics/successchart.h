@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QPolygonF>
 #include <QWidget>
 #include <cstdint>
@@ -40,6 +41,9 @@ private:
     QPolygonF rateLine_;
     QPolygonF averageLine_;
 };
+
+// A date under the chart, "14 Mar 2026", with the locale's names of the months.
+QString ChartDate(int64_t millis, const QLocale& locale = QLocale());
 
 // The points of a line through the values (0 to 100) over the plot, left to right; where there
 // are more values than pixel columns, each column keeps only its lowest and highest value,
