@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "progress/progressstore.h"
+#include "quiz/mountainlists.h"
 #include "quiz/quizkinds.h"
 #include "quiz/quizlist.h"
 #include "ui/statistics/progressreset.h"
@@ -49,9 +50,29 @@ QString Caption() {
 }
 
 // The name of a kind or a list as the quiz tables write it (QuizKinds, MountainLists), in the
-// language in use: the tables mark their names for translation under their own names.
+// language in use: the tables mark their names for translation with the table's name as the
+// context.
 QString TableName(const char* table, const char* name) {
     return QCoreApplication::translate(table, name);
+}
+
+// A menu caption as the menu draws it: "Mountains of &Africa" is "Mountains of Africa", "&&"
+// is "&".
+QString WithoutMnemonic(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// A list as its menu item names it, or by the name given for a code the table lacks.
+QString ListName(const std::string& code, const QString& given) {
+    const TMountainListInfo* list = MountainList(code);
+    return list ? WithoutMnemonic(TableName("MountainLists", list->MenuCaption)) : given;
 }
 
 // A value reached by Tab, its caret showing where the keyboard is. Its accessible name is its
@@ -107,7 +128,7 @@ void TfStatistics::CreateControls() {
     cobList->setObjectName(QStringLiteral("cobStatList"));
     cobList->setAccessibleName(tr("Mountain list"));
     for (const auto& [code, name] : lists_) {
-        cobList->addItem(name);
+        cobList->addItem(ListName(code, name));
     }
     laList->setBuddy(cobList);
     laKind = new QLabel(tr("Quiz &kind:"), this);
