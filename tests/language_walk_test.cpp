@@ -38,8 +38,8 @@
 namespace {
 
 // Whose texts are still being wrapped in tr(): under the marking translator their unmarked
-// texts, and the texts cut short there, are listed ("[ unmarked ]", "[ cut ]"), not failed.
-// Each area leaves this list once its texts are wrapped.
+// texts are listed ("[ unmarked ] ..."), not failed. Each area leaves this list once its texts
+// are wrapped.
 const std::set<std::string> kStillBeingWrapped = {"main window", "help window", "map"};
 
 // Words written the same in English and in the language, which its walk accepts untranslated
@@ -185,20 +185,22 @@ protected:
         if (language == Marked) {
             const TTextWalk marked = Run(scene, language);
             CheckMarked(marked);
-            CheckFit(marked, true);
+            // Its texts are longer by their marks only, not a language's: what they cut is
+            // listed, a hint at where a translation will need room.
+            CheckFit(marked, TFinding::Listed);
             CheckMnemonics(marked);
             return;
         }
         SKIP_OR_FAIL_WITHOUT_TRANSLATION(language);
         const TTextWalk english = Run(scene, "en");
         if (language == "en") {
-            CheckFit(english, false);
+            CheckFit(english, TFinding::Fails);
             CheckMnemonics(english);
             return;
         }
         const TTextWalk translated = Run(scene, language);
         CheckTranslated(english, translated, language);
-        CheckFit(translated, false);
+        CheckFit(translated, TFinding::Fails);
         CheckMnemonics(translated);
     }
 
@@ -495,14 +497,21 @@ public:
 protected:
     // --- The checks.
 
-    // A finding fails the test, or, in an area still being wrapped, is listed; each text once.
-    static void Report(const char* what, const std::vector<TShownText>& found, bool lenient) {
+    // What a finding does: fail the test, or be listed ("[ cut ] ...") in an area still being
+    // wrapped, or be listed wherever it is.
+    enum class TFinding { Fails, ListedWhileWrapped, Listed };
+
+    // Each finding once per text.
+    static void Report(const char* what, const std::vector<TShownText>& found, TFinding finding) {
         std::set<std::pair<std::string, QString>> told;
         for (const TShownText& shown : found) {
             if (!told.emplace(shown.Area, shown.Text).second) {
                 continue;
             }
-            if (lenient && kStillBeingWrapped.count(shown.Area) != 0) {
+            const bool listed =
+                finding == TFinding::Listed || (finding == TFinding::ListedWhileWrapped &&
+                                                kStillBeingWrapped.count(shown.Area) != 0);
+            if (listed) {
                 std::cout << "[ " << what << " ] " << Said(shown) << '\n';
             } else {
                 ADD_FAILURE() << what << ": " << Said(shown);
@@ -523,7 +532,7 @@ protected:
                 }
             }
         }
-        Report("unmarked", unmarked, true);
+        Report("unmarked", unmarked, TFinding::ListedWhileWrapped);
     }
 
     static void CheckTranslated(const TTextWalk& english, const TTextWalk& translated,
@@ -556,15 +565,15 @@ protected:
                 }
             }
         }
-        Report("untranslated", untranslated, false);
+        Report("untranslated", untranslated, TFinding::Fails);
     }
 
-    static void CheckFit(const TTextWalk& walk, bool lenient) {
-        Report("cut", walk.Cut(), lenient);
+    static void CheckFit(const TTextWalk& walk, TFinding finding) {
+        Report("cut", walk.Cut(), finding);
     }
 
     static void CheckMnemonics(const TTextWalk& walk) {
-        Report("shared mnemonic", walk.SharedMnemonics(), false);
+        Report("shared mnemonic", walk.SharedMnemonics(), TFinding::Fails);
     }
 };
 
