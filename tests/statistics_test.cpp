@@ -583,7 +583,7 @@ TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
         EXPECT_EQ(StdStr(chart.Description()), c.description);
         EXPECT_EQ(StdStr(chart.accessibleDescription()), c.description);
         EXPECT_EQ(StdStr(ChartDate(march14) + " - " + ChartDate(january5)), c.dates);
-        EXPECT_EQ(StdStr(CountText(1234) + " " + CountText(7)), c.counts);
+        EXPECT_EQ(StdStr(GroupedCount(1234) + " " + GroupedCount(7)), c.counts);
         EXPECT_EQ(StdStr(PercentText(72.6)), c.percent);
     }
 }

@@ -36,7 +36,7 @@ TStatistics ReadStatistics(TProgressStore& store, const QString& list, int kind,
     return stats;
 }
 
-QString CountText(int count) {
+QString GroupedCount(int count) {
     return QStr(NumberText(count));
 }
 

@@ -41,6 +41,6 @@ TStatistics ReadStatistics(TProgressStore& store, const QString& list, int kind,
 
 // A count as the window writes it, grouped in threes by the rule of the quiz's numbers
 // (quiz/elevations.h): "1,234" under en_US, "1.234" under de_DE, "1234" under C.
-QString CountText(int count);
+QString GroupedCount(int count);
 // A rate in whole percent, rounded half up: "73%", as the language writes it.
 QString PercentText(double percent);

@@ -276,11 +276,11 @@ void TfStatistics::ShowStatistics(const TStatistics& stats) {
     const QString best =
         stats.Best ? tr("%1 (%2 of %3)")
                          .arg(Rate(stats.Best->Right, stats.Best->Answers),
-                              CountText(stats.Best->Right), CountText(stats.Best->Answers))
+                              GroupedCount(stats.Best->Right), GroupedCount(stats.Best->Answers))
                    //: No series was finished, so there is no best one.
                    : tr("none finished");
-    const QString totals[] = {CountText(stats.Series), CountText(stats.Answers),
-                              CountText(stats.Right), Rate(stats.Right, stats.Answers), best};
+    const QString totals[] = {GroupedCount(stats.Series), GroupedCount(stats.Answers),
+                              GroupedCount(stats.Right), Rate(stats.Right, stats.Answers), best};
     for (size_t i = 0; i < laTotals.size(); ++i) {
         laTotals[i]->setText(totals[i]);
     }
@@ -288,7 +288,7 @@ void TfStatistics::ShowStatistics(const TStatistics& stats) {
     for (size_t row = 0; row < stats.MostFalse.size(); ++row) {
         sgMostFalse->setItem(static_cast<int>(row), 0,
                              new QTableWidgetItem(stats.MostFalse[row].Mountain));
-        auto* count = new QTableWidgetItem(CountText(stats.MostFalse[row].Count));
+        auto* count = new QTableWidgetItem(GroupedCount(stats.MostFalse[row].Count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sgMostFalse->setItem(static_cast<int>(row), 1, count);
     }
@@ -298,7 +298,7 @@ void TfStatistics::ShowStatistics(const TStatistics& stats) {
                                  2 * sgMostFalse->frameWidth() +
                                  sgMostFalse->verticalScrollBar()->sizeHint().width());
     for (size_t box = 0; box < laBoxes.size(); ++box) {
-        laBoxes[box]->setText(CountText(stats.Boxes[box]));
+        laBoxes[box]->setText(GroupedCount(stats.Boxes[box]));
     }
 }
 
