@@ -104,7 +104,15 @@ public:
             }
         }
     }
+    // A menu item's or a label's line is taken with its "&" and without.
     QString Of(const QString& line) const {
+        const QString own = OfText(line);
+        const QString drawn = OfText(textwalk::WithoutMnemonic(line));
+        return drawn.size() < own.size() ? drawn : own;
+    }
+
+private:
+    QString OfText(const QString& line) const {
         static const QRegularExpression words(QStringLiteral("\\S+"));
         std::vector<std::pair<int, int>> spans;  // start and end of each word
         for (const QRegularExpressionMatch& word : words.globalMatch(line)) {
@@ -129,7 +137,6 @@ public:
         return own.trimmed();
     }
 
-private:
     static constexpr size_t MostWords = 8;
     // The span, or the span without some of the punctuation before and after it, is a name.
     bool IsName(const QString& span) const {
