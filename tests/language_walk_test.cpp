@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -40,7 +41,7 @@ namespace {
 // Whose texts are still being wrapped in tr(): under the marking translator their unmarked
 // texts are listed ("[ unmarked ] ..."), not failed. Each area leaves this list once its texts
 // are wrapped.
-const std::set<std::string> kStillBeingWrapped = {"main window", "help window", "map"};
+const std::set<std::string> kStillBeingWrapped = {"map"};
 
 // Words written the same in English and in the language, which its walk accepts untranslated
 // (names of the data and numbers aside). Keep this short.
@@ -256,7 +257,8 @@ protected:
     }
 
     // The names of the window's data: mountains as written and as each list shows them, ranges,
-    // countries as written and as ICU names them in each shipped language.
+    // countries as written and as ICU names them in each shipped language; and the names of the
+    // languages and of the months.
     void Names(TTextWalk& walk) const {
         const auto name = [&walk](const std::string& text) { walk.Name(QStr(text)); };
         for (const TMountain& m : Probe::Mountains(*window)) {
@@ -282,6 +284,14 @@ protected:
         for (const TCountryCode& code : codes) {
             for (const QString& language : ShippedLanguages()) {
                 name(CountryDisplayName(code.Code, language.toStdString()));
+            }
+        }
+        for (const QString& language : ShippedLanguages()) {
+            name(OwnLanguageName(language.toStdString()));  // Options > Language
+            const QLocale locale(language);
+            for (int month = 1; month <= 12; ++month) {  // the About box's release month
+                walk.Name(locale.monthName(month));
+                walk.Name(locale.standaloneMonthName(month));
             }
         }
         name("Altiquest");
@@ -411,6 +421,13 @@ public:
         walk.Dialogs(*dialogs, "main window");
         window->btCancel->click();
         Choose(window->mHelpAbout);
+        walk.Dialogs(*dialogs, "main window");
+        for (QAction* language : window->mOptionsLanguage->Action()->menu()->actions()) {
+            if (!language->isSeparator() && !language->isChecked()) {
+                language->trigger();  // the language chosen for the next start
+                break;
+            }
+        }
         walk.Dialogs(*dialogs, "main window");
         Choose(window->mHelpHelp);
         walk.Window(*help);

@@ -18,11 +18,11 @@
 #include <QTest>
 #include <QTranslator>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "i18n/translations.h"
 #include "progress/progressstore.h"
 #include "quiz/quizkinds.h"
 #include "regional_settings.h"
@@ -445,7 +445,7 @@ TEST_F(StatisticsTest, UnreadableProgressIsOneSentenceNamingTheFile) {
 }
 
 // The regional settings of a case: the C library's, whose thousands separator the counts take
-// as the quiz's numbers do, and Qt's default locale, whose names of the months the dates take.
+// as the quiz's numbers do, and Qt's default locale, which writes the number of a plural form.
 class TRegion {
 public:
     explicit TRegion(const char* name) : settings_(name) {
@@ -460,14 +460,21 @@ private:
     QLocale saved_;
 };
 
-// The chart's and the totals' texts as a translator would write them, each plural message
-// with its forms, chosen by the language's rule (German: the first for 1; French: for 0 and 1).
+// The language in use, whose months the dates name, with the chart's and the totals' texts as a
+// translator would write them ("wording"): each plural message with its forms, chosen by the
+// language's rule (German: the first for 1; French: for 0 and 1).
 class TWordingTranslator : public QTranslator {
 public:
-    explicit TWordingTranslator(const std::string& language) : language_(language) {
-        QCoreApplication::installTranslator(this);
+    TWordingTranslator(const std::string& language, bool wording) : language_(language) {
+        InstallTranslations(*qApp, QString::fromStdString(language));
+        if (wording) {
+            QCoreApplication::installTranslator(this);
+        }
     }
-    ~TWordingTranslator() override { QCoreApplication::removeTranslator(this); }
+    ~TWordingTranslator() override {
+        QCoreApplication::removeTranslator(this);
+        InstallTranslations(*qApp, QStringLiteral("en"));
+    }
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* source, const char*, int n) const override {
         const auto found = Texts().find({language_, source});
@@ -506,27 +513,38 @@ std::vector<int> Rates(int count, int each) {
 }
 
 // The plural forms follow the number of series in each language; the numbers in them, the
-// counts and the percentages are written as the region writes numbers, the months' names of
-// the chart's dates come from the region, and everything stays as it was without a region.
+// counts and the percentages are written as the region writes numbers, the chart's dates as
+// the language writes them, and everything stays as it was in English.
 TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
     const qint64 march14 = QDateTime(QDate(2026, 3, 14), QTime(12, 0)).toMSecsSinceEpoch();
     const qint64 january5 = QDateTime(QDate(2026, 1, 5), QTime(12, 0)).toMSecsSinceEpoch();
     const struct {
         const char* region;
-        const char* language;  // of the translation installed; "" none
+        const char* language;  // in use
+        bool wording;          // the language's words for the texts given
         std::vector<int> rates;
         const char* description;
         const char* dates;    // the chart's first and last date
         const char* counts;   // 1234 and 7
         const char* percent;  // 72.6
     } cases[] = {
-        {"C", "", {85}, "1 series, last 85%", "14 Mar 2026 - 5 Jan 2026", "1234 7", "73%"},
-        {"C", "", Rates(1234, 80), "1234 series, last 80%, average of the last five 80%",
+        {"C", "en", false, {85}, "1 series, last 85%", "14 Mar 2026 - 5 Jan 2026", "1234 7", "73%"},
+        {"C", "en", false, Rates(1234, 80), "1234 series, last 80%, average of the last five 80%",
          "14 Mar 2026 - 5 Jan 2026", "1234 7", "73%"},
-        {"en_US.UTF-8", "", Rates(1234, 80), "1,234 series, last 80%, average of the last five 80%",
-         "14 Mar 2026 - 5 Jan 2026", "1,234 7", "73%"},
+        {"en_US.UTF-8", "en", false, Rates(1234, 80),
+         "1,234 series, last 80%, average of the last five 80%", "14 Mar 2026 - 5 Jan 2026",
+         "1,234 7", "73%"},
         {"de_DE.UTF-8",
-         "",
+         "en",
+         false,
+         {60, 70},
+         "2 series, last 70%",
+         "14 Mar 2026 - 5 Jan 2026",
+         "1.234 7",
+         "73%"},
+        {"de_DE.UTF-8",
+         "de",
+         false,
          {60, 70},
          "2 series, last 70%",
          "14 März 2026 - 5 Jan. 2026",
@@ -534,6 +552,7 @@ TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
          "73%"},
         {"de_DE.UTF-8",
          "de",
+         true,
          {85},
          "1 Serie, zuletzt 85\u00A0%",
          "14. März 2026 - 5. Jan. 2026",
@@ -541,16 +560,18 @@ TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
          "73\u00A0%"},
         {"de_DE.UTF-8",
          "de",
+         true,
          {60, 70},
          "2 Serien, zuletzt 70\u00A0%",
          "14. März 2026 - 5. Jan. 2026",
          "1.234 7",
          "73\u00A0%"},
-        {"de_DE.UTF-8", "de", Rates(1234, 80),
+        {"de_DE.UTF-8", "de", true, Rates(1234, 80),
          "1.234 Serien, zuletzt 80\u00A0%, Mittel der letzten fünf 80\u00A0%",
          "14. März 2026 - 5. Jan. 2026", "1.234 7", "73\u00A0%"},
         {"fr_FR.UTF-8",
          "fr",
+         true,
          {85},
          "1 série, dernière 85\u202F%",
          "14 mars 2026 - 5 janv. 2026",
@@ -558,12 +579,13 @@ TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
          "73\u202F%"},
         {"fr_FR.UTF-8",
          "fr",
+         true,
          {60, 70},
          "2 séries, dernière 70\u202F%",
          "14 mars 2026 - 5 janv. 2026",
          "1\u202F234 7",
          "73\u202F%"},
-        {"fr_FR.UTF-8", "fr", Rates(1234, 80),
+        {"fr_FR.UTF-8", "fr", true, Rates(1234, 80),
          "1\u202F234 séries, dernière 80\u202F%, moyenne des cinq dernières 80\u202F%",
          "14 mars 2026 - 5 janv. 2026", "1\u202F234 7", "73\u202F%"},
     };
@@ -574,10 +596,7 @@ TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
             continue;
         }
         const TRegion region(c.region);
-        std::optional<TWordingTranslator> translation;
-        if (*c.language != '\0') {
-            translation.emplace(c.language);
-        }
+        const TWordingTranslator language(c.language, c.wording);
         TSuccessChart chart;
         chart.SetSeries(c.rates, march14, january5);
         EXPECT_EQ(StdStr(chart.Description()), c.description);

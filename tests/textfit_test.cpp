@@ -20,6 +20,7 @@
 #include "mountaindata/mountains.h"
 #include "quiz/elevations.h"
 #include "quiz/facts.h"
+#include "quiz/newquiz.h"
 #include "quiz/regions.h"
 #include "translation_state.h"
 #include "ui/toolkit/checkbox.h"
@@ -125,7 +126,7 @@ TEST_P(TextFitTest, TheLongestEvaluationCountFitsItsLabel) {
     Choose(window->mOptionsListAll);
     const int most = static_cast<int>(Probe::QuizMountains(*window).size());
     ASSERT_GT(most, 0);
-    const QString longest = QStringLiteral("Evaluation (%1/%1):").arg(most);
+    const QString longest = EvaluationCaption(most, most);  // "Evaluation (316/316):"
     QLabel& label = *window->laEval;
     EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(longest), label.contentsRect().width())
         << longest.toStdString();

@@ -49,13 +49,6 @@ QString Caption() {
     return TfStatistics::tr("Statistics");
 }
 
-// The name of a kind or a list as the quiz tables write it (QuizKinds, MountainLists), in the
-// language in use: the tables mark their names for translation with the table's name as the
-// context.
-QString TableName(const char* table, const char* name) {
-    return QCoreApplication::translate(table, name);
-}
-
 // A menu caption as the menu draws it: "Mountains of &Africa" is "Mountains of Africa", "&&"
 // is "&".
 QString WithoutMnemonic(const QString& caption) {
@@ -72,7 +65,7 @@ QString WithoutMnemonic(const QString& caption) {
 // A list as its menu item names it, or by the name given for a code the table lacks.
 QString ListName(const std::string& code, const QString& given) {
     const TMountainListInfo* list = MountainList(code);
-    return list ? WithoutMnemonic(TableName("MountainLists", list->MenuCaption)) : given;
+    return list ? WithoutMnemonic(ShownListText(list->MenuCaption)) : given;
 }
 
 // A value reached by Tab, its caret showing where the keyboard is. Its accessible name is its
@@ -137,7 +130,7 @@ void TfStatistics::CreateControls() {
     cobKind->setObjectName(QStringLiteral("cobStatKind"));
     cobKind->setAccessibleName(tr("Quiz kind"));
     for (int number = 0; number < QuizKindCount; ++number) {
-        cobKind->addItem(TableName("QuizKinds", KindInfo(*StoredKind(number)).Name));
+        cobKind->addItem(QStr(ShownKindName(number)));
     }
     laKind->setBuddy(cobKind);
     auto* choice = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "i18n/translations.h"
 #include "ui/statistics/statisticsdata.h"
 
 namespace {
@@ -27,11 +28,11 @@ QString AxisTitle() {
 
 }  // namespace
 
-QString ChartDate(int64_t millis, const QLocale& locale) {
+QString ChartDate(int64_t millis) {
     //: The dates under the chart, as QDate::toString writes them: "d MMM yyyy" gives
-    //: "14 Mar 2026"; the month's name comes from the regional settings ("14 März 2026").
+    //: "14 Mar 2026"; the month's name comes from the language ("14 März 2026").
     const QString format = TSuccessChart::tr("d MMM yyyy");
-    return locale.toString(QDateTime::fromMSecsSinceEpoch(millis).date(), format);
+    return QLocale(LanguageInUse()).toString(QDateTime::fromMSecsSinceEpoch(millis).date(), format);
 }
 
 std::vector<double> MovingAverage(const std::vector<int>& values) {
