@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 
 // The program's command line. A terminal command (--help, --version, --check-data) runs
@@ -10,8 +12,9 @@ class QCoreApplication;
 bool IsTerminalCommand(int argc, char* argv[]);
 
 // Runs the terminal command and gives the exit code; without a terminal command (no display
-// for the window) it says that the window needs a graphical session.
-int RunTerminalCommand(int argc, char* argv[]);
+// for the window) it says that the window needs a graphical session. Its texts (--help among
+// them) are in the chosen language (empty: the system's); --check-data reports in English.
+int RunTerminalCommand(int argc, char* argv[], const QString& language = QString());
 
 // Checks what is left of the arguments once QApplication took its own: prints the error and
 // gives false on an unknown option, a stray argument or a --data FOLDER that is no folder;

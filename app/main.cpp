@@ -9,6 +9,7 @@
 #include "i18n/translations.h"
 #include "ui/help/help.h"
 #include "ui/main/montara.h"
+#include "ui/main/settings.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/guard.h"
 
@@ -18,12 +19,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Altiquest"));
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationVersion(QStringLiteral(ALTIQUEST_VERSION));
+    // The language chosen in Options > Language at an earlier run; empty: the system's.
+    const QString language = TSettings().Value(TSetting::Language);
     if (IsTerminalCommand(argc, argv) || !HasGraphicalSession(argc, argv)) {
-        return RunTerminalCommand(argc, argv);
+        return RunTerminalCommand(argc, argv, language);
     }
 
     QApplication application(argc, argv);
-    InstallTranslations(application);
+    InstallTranslations(application, language);
     if (!AcceptWindowArguments(application)) {
         return 1;
     }

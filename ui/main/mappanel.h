@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/geopoint.h"
 #include "mountaindata/mountains.h"
 #include "quiz/location.h"
@@ -44,7 +45,8 @@ public:
     void ReadSummits(const TMountains& mountains, const std::string& folder);
     bool HasSummit(size_t mountain) const;
     const TGeoPoint& Summit(size_t mountain) const { return *summits_.at(mountain); }
-    // Why no summit could be read, as the user is told it; empty once they were read.
+    // Why no summit could be read, as the user is told it (in the language in use); empty once
+    // they were read.
     const std::string& SummitsError() const { return summitsError_; }
 
     // A new quiz forgets the marks and frames its list: the world, or the area of a
@@ -61,9 +63,10 @@ public:
                                               const std::string& unit) const;
     // The mountain's place and name on the map (withLine: joined to the user's mark, with the
     // circle of the list's tolerance), its mark of the series with its name and facts and the
-    // user's mark, and its facts under the verdict.
+    // user's mark, and its facts under the verdict, the countries by the names given.
     void AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
-                      bool right, bool withLine, const std::string& unit);
+                      bool right, bool withLine, const std::string& unit,
+                      const TCountryNames& names);
 
 private:
     QMainWindow& window_;
@@ -73,6 +76,6 @@ private:
     QLabel* facts_;
     TMapView* map_;
     std::vector<std::optional<TGeoPoint>> summits_;
-    std::string summitsError_ = "The mountain locations have not been read.";
+    std::string summitsError_;
     std::string listCode_;  // of the quiz set up
 };

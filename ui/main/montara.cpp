@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "i18n/translations.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/datafolder.h"
 #include "progress/progressstore.h"
 #include "quiz/random.h"
@@ -39,7 +41,7 @@ bool ReadReported(const std::function<void()>& read) {
 TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
     fMontara = this;
     setObjectName(QStringLiteral("fMontara"));
-    setWindowTitle(QStr(WindowCaption));
+    setWindowTitle(QStr(WindowCaption()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
@@ -84,11 +86,20 @@ void TfMontara::FormCreate(QObject*) {
                           aContinents = TAllContinentData{};
                           ReadContinentData(aContinents, aWorldLimits, DataFolder());
                       }) &&
+                      ReadReported([this] {
+                          // A file that does not read leaves every name as written.
+                          aCountryCodes.clear();
+                          TCountryCodes codes;
+                          ReadCountryCodesIfAny(codes, DataFolder());
+                          aCountryCodes = std::move(codes);
+                      }) &&
                       ReadReported([this] { pMapPanel->ReadWorld(DataFolder()); }) &&
                       ReadReported([this] { pMapPanel->ReadSummits(aMountains, DataFolder()); });
     if (!goOn) {
         return;
     }
+    // In the language the translations speak, which may have been chosen after the reading.
+    aCountryNames = TCountryNames(aCountryCodes, StdStr(LanguageInUse()));
     Randomize(QDateTime::currentMSecsSinceEpoch());
     SetUpKeptQuiz();
     OpenStore();
