@@ -1,57 +1,81 @@
 #include "ui/map/maptexts.h"
 
+#include <QCoreApplication>
+
 namespace MapTexts {
 
+// The map's texts are translated together, under the map widget's name.
+
 QString MapName() {
-    return QStringLiteral("Map");
+    //: The screen reader's name of the map panel.
+    return QCoreApplication::translate("TMapView", "Map");
 }
 
 QString NoMap() {
-    return QStringLiteral("The world map could not be read.");
+    return QCoreApplication::translate("TMapView", "The world map could not be read.");
 }
 
 QString NoMark() {
-    return QStringLiteral("No mark set");
+    //: Screen reader: the user has not yet marked a place on the map in a location question.
+    return QCoreApplication::translate("TMapView", "No mark set");
 }
 
 QString MarkAt(const std::string& coordinates) {
-    return QStringLiteral("Mark at ") + QString::fromStdString(coordinates);
+    //: Screen reader: where the user's mark is; %1 is its latitude and longitude.
+    return QCoreApplication::translate("TMapView", "Mark at %1")
+        .arg(QString::fromStdString(coordinates));
 }
 
 QString NoSelection() {
-    return QStringLiteral("No mountain selected");
+    //: Screen reader, exploring the map: no mountain is selected yet.
+    return QCoreApplication::translate("TMapView", "No mountain selected");
 }
 
 QString Selected(const QString& name, const QString& facts) {
-    return facts.isEmpty() ? name : name + QStringLiteral(": ") + facts;
+    //: A mountain's tooltip and what a screen reader says of it: %1 is its name, %2 its facts
+    //: (elevation, range, countries).
+    return facts.isEmpty() ? name
+                           : QCoreApplication::translate("TMapView", "%1: %2").arg(name, facts);
 }
 
 QString ZoomIn() {
-    return QStringLiteral("Zoom in");
+    //: A button on the map: show the map closer.
+    return QCoreApplication::translate("TMapView", "Zoom in");
 }
 
 QString ZoomOut() {
-    return QStringLiteral("Zoom out");
+    //: A button on the map: show more of the map.
+    return QCoreApplication::translate("TMapView", "Zoom out");
 }
 
 QString FitToList() {
-    return QStringLiteral("Fit to the list");
+    //: A button on the map: show the whole area of the chosen mountains list again.
+    return QCoreApplication::translate("TMapView", "Fit to the list");
+}
+
+QString WithKey(const QString& text, const QString& key) {
+    //: A zoom button's tooltip: %1 is what it does, %2 the key that does the same.
+    return QCoreApplication::translate("TMapView", "%1 (%2)").arg(text, key);
 }
 
 QString LegendSummit() {
-    return QStringLiteral("Summit");
+    //: The map's legend: the triangle that marks a mountain's summit.
+    return QCoreApplication::translate("TMapView", "Summit");
 }
 
 QString LegendCross() {
-    return QStringLiteral("Your mark");
+    //: The map's legend: the cross the user set in a location question.
+    return QCoreApplication::translate("TMapView", "Your mark");
 }
 
 QString LegendRight() {
-    return QStringLiteral("Right");
+    //: The map's legend: the mark of a question answered right.
+    return QCoreApplication::translate("TMapView", "Right");
 }
 
 QString LegendFalse() {
-    return QStringLiteral("False");
+    //: The map's legend: the mark of a question answered wrong.
+    return QCoreApplication::translate("TMapView", "False");
 }
 
 QString CountryName(const std::string& mapName) {

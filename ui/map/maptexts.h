@@ -17,6 +17,8 @@ QString Selected(const QString& name, const QString& facts);
 QString ZoomIn();
 QString ZoomOut();
 QString FitToList();
+// A zoom button's tooltip: what it does and its key.
+QString WithKey(const QString& text, const QString& key);
 
 QString LegendSummit();
 QString LegendCross();

@@ -61,7 +61,7 @@ QToolButton* Button(QWidget& parent, const char* name, const QString& text, cons
     auto* button = new QToolButton(&parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(text);
-    button->setToolTip(text + QStringLiteral(" (") + keys + QStringLiteral(")"));
+    button->setToolTip(MapTexts::WithKey(text, keys));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(ButtonSide, ButtonSide);
     button->setIconSize(QSize(IconSide, IconSide));
