@@ -295,7 +295,7 @@
     <message>
         <location line="+2"/>
         <source>ft</source>
-        <translation>Fuß</translation>
+        <translation>ft</translation>
     </message>
 </context>
 <context>
@@ -350,13 +350,13 @@
         <location line="+16"/>
         <source>%1 ft (%2 m)</source>
         <extracomment>A fact under the verdict: the elevation in feet (%1), then in metres (%2).</extracomment>
-        <translation>%1 Fuß (%2 m)</translation>
+        <translation>%1 ft (%2 m)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 m (%2 ft)</source>
         <extracomment>A fact under the verdict: the elevation in metres (%1), then in feet (%2).</extracomment>
-        <translation>%1 m (%2 Fuß)</translation>
+        <translation>%1 m (%2 ft)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -405,7 +405,7 @@
     <message>
         <location line="+1"/>
         <source>%1 mi</source>
-        <translation>%1 Meilen</translation>
+        <translation>%1 mi</translation>
     </message>
     <message>
         <location line="+42"/>
