@@ -41,7 +41,7 @@
         <location line="+11"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
         <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
-        <translation>einen Ordner liest --data ORDNER oder --check-data ORDNER; siehe --help</translation>
+        <translation>ein Ordner wird mit --data ORDNER oder --check-data ORDNER angegeben; siehe --help</translation>
     </message>
     <message>
         <location filename="../app/graphicalsession.cpp" line="+9"/>
