@@ -771,7 +771,7 @@
         <source>none</source>
         <comment>no answer</comment>
         <extracomment>In the review, an answer that was not given.</extracomment>
-        <translation>keine</translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <location line="+2"/>
