@@ -46,7 +46,7 @@ const std::set<std::string> kStillBeingWrapped = {};
 // Words written the same in English and in the language, which its walk accepts untranslated
 // (names of the data and numbers aside). Keep this short.
 const std::map<std::string, std::set<QString>> kSameInBothLanguages = {
-    {"de", {QStringLiteral("Start")}},
+    {"de", {QStringLiteral("Start"), QStringLiteral("Quiz"), QStringLiteral("ft")}},
     {"es", {}},
     {"fr", {QStringLiteral("Questions")}},
     {"it", {}},
