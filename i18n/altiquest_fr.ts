@@ -77,12 +77,12 @@
     <message>
         <location line="+1"/>
         <source>North America</source>
-        <translation>Amérique du Nord</translation>
+        <translation>Amér. du Nord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation>Amérique du Sud</translation>
+        <translation>Amér. du Sud</translation>
     </message>
 </context>
 <context>
@@ -618,7 +618,7 @@
         <location filename="../quiz/phase.cpp" line="+11"/>
         <source>Start</source>
         <extracomment>The main button before a series: pressed, it begins the series (a verb).</extracomment>
-        <translation>Commencer</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location line="+3"/>

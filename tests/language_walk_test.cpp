@@ -48,7 +48,9 @@ const std::set<std::string> kStillBeingWrapped = {"map"};
 const std::map<std::string, std::set<QString>> kSameInBothLanguages = {
     {"de", {QStringLiteral("Start")}},
     {"es", {}},
-    {"fr", {QStringLiteral("Questions")}},
+    {"fr",
+     {QStringLiteral("Questions"), QStringLiteral("Quiz"), QStringLiteral("Options"),
+      QStringLiteral("Continent"), QStringLiteral("Europe")}},
     {"it", {}},
 };
 // The units' symbols are the same everywhere.
