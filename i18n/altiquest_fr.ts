@@ -16,7 +16,7 @@
         <location filename="../ui/toolkit/combobox.cpp" line="+32"/>
         <source>No item is selected in the list &quot;%1&quot;.</source>
         <extracomment>%1 is the name of a drop-down list of the window (&quot;Elevation&quot;).</extracomment>
-        <translation>Aucun élément n’est choisi dans la liste « %1 ».</translation>
+        <translation>Aucun élément n’est sélectionné dans la liste « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
         <location line="+11"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
         <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
-        <translation>un dossier se lit avec --data FOLDER ou --check-data FOLDER ; voir --help</translation>
+        <translation>un dossier se lit avec --data DOSSIER ou --check-data DOSSIER ; voir --help</translation>
     </message>
     <message>
         <location filename="../app/graphicalsession.cpp" line="+9"/>
@@ -303,7 +303,7 @@
     <message>
         <location filename="../ui/toolkit/dialogs.cpp" line="+90"/>
         <source>Go on with the program, or end it?</source>
-        <translation>Continuer le programme, ou le quitter ?</translation>
+        <translation>Continuer le programme ou le quitter ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -669,7 +669,7 @@
         <location line="+14"/>
         <source>The progress file %1 was damaged. It was moved aside to %2, and a new one was started.</source>
         <extracomment>%1 is the progress file&apos;s path, %2 the path it was moved to.</extracomment>
-        <translation>Le fichier de progression %1 était endommagé. Il a été mis de côté sous %2, et un nouveau fichier a été commencé.</translation>
+        <translation>Le fichier de progression %1 était endommagé. Il a été mis de côté sous le nom %2, et un nouveau fichier a été créé.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -982,7 +982,7 @@
     <message>
         <location line="+21"/>
         <source>There is no mountain to ask in this list.</source>
-        <translation>Cette liste ne contient aucun sommet à demander.</translation>
+        <translation>Cette liste ne contient aucun sommet à proposer.</translation>
     </message>
     <message>
         <location line="+11"/>
