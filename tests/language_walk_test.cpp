@@ -48,7 +48,9 @@ const std::set<std::string> kStillBeingWrapped = {};
 const std::map<std::string, std::set<QString>> kSameInBothLanguages = {
     {"de", {QStringLiteral("Start"), QStringLiteral("Quiz"), QStringLiteral("ft")}},
     {"es", {}},
-    {"fr", {QStringLiteral("Questions")}},
+    {"fr",
+     {QStringLiteral("Questions"), QStringLiteral("Quiz"), QStringLiteral("Options"),
+      QStringLiteral("Continent"), QStringLiteral("Europe")}},
     {"it", {}},
 };
 // The units' symbols are the same everywhere.
