@@ -7,7 +7,7 @@
         <location filename="../ui/toolkit/caption.cpp" line="+8"/>
         <source>Geography quiz</source>
         <extracomment>The program&apos;s caption: the title of its windows and message boxes, and the head of the quiz title (&quot;Geography quiz: European Mountains - Mountain elevation.&quot;).</extracomment>
-        <translation>Cuestionario de geografía</translation>
+        <translation>Test de geografía</translation>
     </message>
 </context>
 <context>
@@ -929,7 +929,7 @@
         <location line="+28"/>
         <source>Geography quiz: World mountains - Mountain elevation.</source>
         <extracomment>The quiz title until the first quiz is set up.</extracomment>
-        <translation>Cuestionario de geografía: Montañas del mundo - Altitud.</translation>
+        <translation>Test de geografía: Montañas del mundo - Altitud.</translation>
     </message>
     <message>
         <location line="+8"/>
