@@ -47,7 +47,7 @@ const std::set<std::string> kStillBeingWrapped = {};
 // (names of the data and numbers aside). Keep this short.
 const std::map<std::string, std::set<QString>> kSameInBothLanguages = {
     {"de", {QStringLiteral("Start"), QStringLiteral("Quiz"), QStringLiteral("ft")}},
-    {"es", {}},
+    {"es", {QStringLiteral("Asia"), QStringLiteral("ft")}},
     {"fr",
      {QStringLiteral("Questions"), QStringLiteral("Quiz"), QStringLiteral("Options"),
       QStringLiteral("Continent"), QStringLiteral("Europe")}},
