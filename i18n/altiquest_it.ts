@@ -77,12 +77,12 @@
     <message>
         <location line="+1"/>
         <source>North America</source>
-        <translation>America del Nord</translation>
+        <translation>Nordamerica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation>America del Sud</translation>
+        <translation>Sudamerica</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@
     <message>
         <location line="+1"/>
         <source>Mountains of &amp;North America</source>
-        <translation>Montagne dell&apos;America del &amp;Nord</translation>
+        <translation>Montagne del &amp;Nordamerica</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -523,12 +523,12 @@
     <message>
         <location line="+1"/>
         <source>North America</source>
-        <translation>America del Nord</translation>
+        <translation>Nordamerica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountains of S&amp;outh America</source>
-        <translation>Montagne dell&apos;America del S&amp;ud</translation>
+        <translation>Montagne del S&amp;udamerica</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -538,7 +538,7 @@
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation>America del Sud</translation>
+        <translation>Sudamerica</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -603,13 +603,13 @@
         <location line="+8"/>
         <source>Evaluation:</source>
         <extracomment>Above the evaluation grid before the first question.</extracomment>
-        <translation>Valutazione:</translation>
+        <translation>Risultati:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Evaluation (%1/%2):</source>
         <extracomment>Above the evaluation grid: the question on display (%1) of those of the series (%2).</extracomment>
-        <translation>Valutazione (%1/%2):</translation>
+        <translation>Risultati (%1/%2):</translation>
     </message>
 </context>
 <context>
@@ -695,52 +695,52 @@
     <message>
         <location filename="../quiz/quizkinds.h" line="+39"/>
         <source>Mountain elevation</source>
-        <translation>Altitudine della montagna</translation>
+        <translation>Altitudine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain &amp;elevation</source>
-        <translation>&amp;Altitudine della montagna</translation>
+        <translation>&amp;Altitudine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mountain range/region</source>
-        <translation>Catena/regione della montagna</translation>
+        <translation>Catena/regione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain &amp;range/region</source>
-        <translation>&amp;Catena/regione della montagna</translation>
+        <translation>&amp;Catena/regione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mountain continent</source>
-        <translation>Continente della montagna</translation>
+        <translation>Continente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain co&amp;ntinent</source>
-        <translation>C&amp;ontinente della montagna</translation>
+        <translation>C&amp;ontinente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mountain countries</source>
-        <translation>Paesi della montagna</translation>
+        <translation>Paesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain &amp;countries</source>
-        <translation>&amp;Paesi della montagna</translation>
+        <translation>&amp;Paesi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mountain location</source>
-        <translation>Posizione della montagna</translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain &amp;location</source>
-        <translation>Pos&amp;izione della montagna</translation>
+        <translation>Pos&amp;izione</translation>
     </message>
 </context>
 <context>
@@ -899,7 +899,7 @@
     <message>
         <location filename="../ui/main/montaracontrols.cpp" line="+22"/>
         <source>Evaluation grid</source>
-        <translation>Tabella di valutazione</translation>
+        <translation>Tabella dei risultati</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -929,7 +929,7 @@
         <location line="+28"/>
         <source>Geography quiz: World mountains - Mountain elevation.</source>
         <extracomment>The quiz title until the first quiz is set up.</extracomment>
-        <translation>Quiz di geografia: Montagne del mondo - Altitudine della montagna.</translation>
+        <translation>Quiz di geografia: Montagne del mondo - Altitudine.</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -49,7 +49,9 @@ const std::map<std::string, std::set<QString>> kSameInBothLanguages = {
     {"de", {QStringLiteral("Start")}},
     {"es", {}},
     {"fr", {QStringLiteral("Questions")}},
-    {"it", {}},
+    {"it",
+     {QStringLiteral("Quiz"), QStringLiteral("Africa"), QStringLiteral("Asia"),
+      QStringLiteral("ft")}},
 };
 // The units' symbols are the same everywhere.
 const std::set<QString> kUnits = {QStringLiteral("m"), QStringLiteral("km")};
