@@ -418,7 +418,7 @@
         <location line="-54"/>
         <source>False! Correct answer = %1 (no mark set)</source>
         <extracomment>The verdict of a location question answered without a mark on the map.</extracomment>
-        <translation>Sbagliato! Risposta esatta = %1 (nessun segno sulla mappa)</translation>
+        <translation>Sbagliato! Risposta esatta = %1 (nessuna croce sulla mappa)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -430,7 +430,7 @@
         <location line="+6"/>
         <source>False! Correct answer = %1 (%2 from your mark)</source>
         <extracomment>The verdict of a false location answer: %1 the summit&apos;s place, %2 its distance from the mark (&quot;198 km&quot;).</extracomment>
-        <translation>Sbagliato! Risposta esatta = %1 (a %2 dal tuo segno)</translation>
+        <translation>Sbagliato! Risposta esatta = %1 (a %2 dalla tua croce)</translation>
     </message>
 </context>
 <context>
@@ -574,12 +574,12 @@
     <message>
         <location line="+11"/>
         <source>No continent&apos;s range list could be read.</source>
-        <translation>Impossibile leggere l&apos;elenco delle catene e regioni di qualsiasi continente.</translation>
+        <translation>Non è stato possibile leggere l&apos;elenco delle catene e regioni di nessun continente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No continent&apos;s country list could be read.</source>
-        <translation>Impossibile leggere l&apos;elenco dei paesi di qualsiasi continente.</translation>
+        <translation>Non è stato possibile leggere l&apos;elenco dei paesi di nessun continente.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1224,12 +1224,12 @@ Impossibile preparare il quiz sulla posizione.</translation>
     <message>
         <location line="+69"/>
         <source>Mountain &amp;list:</source>
-        <translation>&amp;Elenco di montagne:</translation>
+        <translation>&amp;Elenco delle montagne:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mountain list</source>
-        <translation>Elenco di montagne</translation>
+        <translation>Elenco delle montagne</translation>
     </message>
     <message>
         <location line="+5"/>
