@@ -51,7 +51,9 @@ const std::map<std::string, std::set<QString>> kSameInBothLanguages = {
     {"fr",
      {QStringLiteral("Questions"), QStringLiteral("Quiz"), QStringLiteral("Options"),
       QStringLiteral("Continent"), QStringLiteral("Europe")}},
-    {"it", {}},
+    {"it",
+     {QStringLiteral("Quiz"), QStringLiteral("Africa"), QStringLiteral("Asia"),
+      QStringLiteral("ft")}},
 };
 // The units' symbols are the same everywhere.
 const std::set<QString> kUnits = {QStringLiteral("m"), QStringLiteral("km")};
