@@ -749,7 +749,7 @@
         <location filename="../quiz/review.cpp" line="+28"/>
         <source>%1 of %2 right (%3%)</source>
         <extracomment>The score of a series: %1 right answers of %2 questions asked, %3 the rate in per cent.</extracomment>
-        <translation>%1 von %2 richtig (%3 %)</translation>
+        <translation>%1 von %2 richtig (%3&#xa0;%)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -835,7 +835,7 @@
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A mountain&apos;s tooltip and what a screen reader says of it: %1 is its name, %2 its facts (elevation, range, countries).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1242,7 +1242,7 @@ Das Quiz zur Lage der Berge kann nicht eingerichtet werden.</translation>
         <location filename="../ui/statistics/statisticsdata.cpp" line="+46"/>
         <source>%1%</source>
         <extracomment>A rate in whole percent (&quot;73%&quot;); written as the language writes percentages, for example &quot;%1 %&quot; in German and French.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location filename="../ui/statistics/statisticswindow.cpp" line="+31"/>

@@ -16,7 +16,7 @@
         <location filename="../ui/toolkit/combobox.cpp" line="+32"/>
         <source>No item is selected in the list &quot;%1&quot;.</source>
         <extracomment>%1 is the name of a drop-down list of the window (&quot;Elevation&quot;).</extracomment>
-        <translation>Aucun élément n’est sélectionné dans la liste « %1 ».</translation>
+        <translation>Aucun élément n’est sélectionné dans la liste «&#x202f;%1&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -41,14 +41,14 @@
         <location line="+11"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
         <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
-        <translation>un dossier se lit avec --data DOSSIER ou --check-data DOSSIER ; voir --help</translation>
+        <translation>un dossier se lit avec --data DOSSIER ou --check-data DOSSIER&#x202f;; voir --help</translation>
     </message>
     <message>
         <location filename="../app/graphicalsession.cpp" line="+9"/>
         <source>altiquest: the quiz window needs a graphical session (no DISPLAY or WAYLAND_DISPLAY is set); see altiquest --help for what runs on a terminal
 </source>
         <extracomment>Printed on a terminal without a display; &quot;altiquest&quot;, DISPLAY, WAYLAND_DISPLAY and --help stay as they are.</extracomment>
-        <translation>altiquest: la fenêtre du quiz demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; voir altiquest --help pour ce qui fonctionne dans un terminal
+        <translation>altiquest: la fenêtre du quiz demande une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)&#x202f;; voir altiquest --help pour ce qui fonctionne dans un terminal
 </translation>
     </message>
 </context>
@@ -92,8 +92,8 @@
         <source>%n line(s) of limits where %1 are needed: none for the world</source>
         <extracomment>%n lines of limits.txt were read, %1 are needed.</extracomment>
         <translation>
-            <numerusform>%n ligne de limites alors qu’il en faut %1 : aucune pour le monde</numerusform>
-            <numerusform>%n lignes de limites alors qu’il en faut %1 : aucune pour le monde</numerusform>
+            <numerusform>%n ligne de limites alors qu’il en faut %1&#x202f;: aucune pour le monde</numerusform>
+            <numerusform>%n lignes de limites alors qu’il en faut %1&#x202f;: aucune pour le monde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -101,8 +101,8 @@
         <source>%n line(s) of limits where %1 are needed: none for %2 and the world</source>
         <extracomment>%n lines of limits.txt were read, %1 are needed; %2 lists the codes of the mountain lists without a line (&quot;AU, EU, NA&quot;).</extracomment>
         <translation>
-            <numerusform>%n ligne de limites alors qu’il en faut %1 : aucune pour %2 ni pour le monde</numerusform>
-            <numerusform>%n lignes de limites alors qu’il en faut %1 : aucune pour %2 ni pour le monde</numerusform>
+            <numerusform>%n ligne de limites alors qu’il en faut %1&#x202f;: aucune pour %2 ni pour le monde</numerusform>
+            <numerusform>%n lignes de limites alors qu’il en faut %1&#x202f;: aucune pour %2 ni pour le monde</numerusform>
         </translation>
     </message>
     <message>
@@ -134,17 +134,17 @@
         <location line="+3"/>
         <source>File is too large (over %1 MiB)</source>
         <extracomment>%1 is the largest size a data file may have, in MiB.</extracomment>
-        <translation>Fichier trop volumineux (plus de %1 Mio)</translation>
+        <translation>Fichier trop volumineux (plus de %1&#x202f;Mio)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is an invalid number</source>
-        <translation>« %1 » n’est pas un nombre valide</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre valide</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -165,13 +165,13 @@
         <location line="+4"/>
         <source>&quot;%1&quot; is given twice (first on line %2)</source>
         <extracomment>%1 is a mountain&apos;s name, %2 the line of the file where it was first given.</extracomment>
-        <translation>« %1 » est donné deux fois (la première fois à la ligne %2)</translation>
+        <translation>«&#x202f;%1&#x202f;» est donné deux fois (la première fois à la ligne %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; is no character of an arc</source>
         <extracomment>An arc is a piece of a border in the world map file.</extracomment>
-        <translation>« %1 » n’est pas un caractère admis dans un arc</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un caractère admis dans un arc</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -243,13 +243,13 @@
     <message>
         <location line="+3"/>
         <source>Country &quot;%1&quot; is given twice</source>
-        <translation>Le pays « %1 » est donné deux fois</translation>
+        <translation>Le pays «&#x202f;%1&#x202f;» est donné deux fois</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A line must be an arc (&quot;A&quot;) or a country (&quot;C&quot;)</source>
         <extracomment>&quot;A&quot; and &quot;C&quot; are the letters that begin the lines of the world map file; they stay as they are.</extracomment>
-        <translation>Une ligne doit être un arc (« A ») ou un pays (« C »)</translation>
+        <translation>Une ligne doit être un arc («&#x202f;A&#x202f;») ou un pays («&#x202f;C&#x202f;»)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -259,13 +259,13 @@
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is no country code (two capital letters A-Z)</source>
-        <translation>« %1 » n’est pas un code de pays (deux majuscules A-Z)</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un code de pays (deux majuscules A-Z)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Code &quot;%1&quot; is given twice (first on line %2)</source>
         <extracomment>%1 is a country code, %2 the line of the file where it was first given.</extracomment>
-        <translation>Le code « %1 » est donné deux fois (la première fois à la ligne %2)</translation>
+        <translation>Le code «&#x202f;%1&#x202f;» est donné deux fois (la première fois à la ligne %2)</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@
     <message>
         <location filename="../ui/toolkit/dialogs.cpp" line="+90"/>
         <source>Go on with the program, or end it?</source>
-        <translation>Continuer le programme ou le quitter ?</translation>
+        <translation>Continuer le programme ou le quitter&#x202f;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -321,13 +321,13 @@
         <location filename="../ui/toolkit/guard.cpp" line="+29"/>
         <source>File: %1</source>
         <extracomment>Below the error, where it is: %1 the data file&apos;s full path.</extracomment>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File: %1, line %2</source>
         <extracomment>Below the error, where it is: %1 the data file&apos;s full path, %2 the line.</extracomment>
-        <translation>Fichier : %1, ligne %2</translation>
+        <translation>Fichier&#x202f;: %1, ligne %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -342,27 +342,27 @@
         <source>Countries: %1</source>
         <extracomment>A fact under the verdict: the %n countries the mountain stands in, listed as %1.</extracomment>
         <translation>
-            <numerusform>Pays : %1</numerusform>
-            <numerusform>Pays : %1</numerusform>
+            <numerusform>Pays&#x202f;: %1</numerusform>
+            <numerusform>Pays&#x202f;: %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 ft (%2 m)</source>
         <extracomment>A fact under the verdict: the elevation in feet (%1), then in metres (%2).</extracomment>
-        <translation>%1 pi (%2 m)</translation>
+        <translation>%1&#x202f;pi (%2&#x202f;m)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 m (%2 ft)</source>
         <extracomment>A fact under the verdict: the elevation in metres (%1), then in feet (%2).</extracomment>
-        <translation>%1 m (%2 pi)</translation>
+        <translation>%1&#x202f;m (%2&#x202f;pi)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Range/region: %1</source>
         <extracomment>A fact under the verdict: the mountain&apos;s range or region, as the data name it.</extracomment>
-        <translation>Chaîne/région : %1</translation>
+        <translation>Chaîne/région&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -371,25 +371,25 @@
         <location filename="../quiz/location.cpp" line="+17"/>
         <source>%1° N</source>
         <extracomment>Degrees of latitude north of the equator (%1 with two decimals); the letter as maps write it.</extracomment>
-        <translation>%1° N</translation>
+        <translation>%1°&#x202f;N</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1° S</source>
         <extracomment>Degrees of latitude south of the equator; the letter as maps write it.</extracomment>
-        <translation>%1° S</translation>
+        <translation>%1°&#x202f;S</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1° E</source>
         <extracomment>Degrees of longitude east of Greenwich; the letter as maps write it.</extracomment>
-        <translation>%1° E</translation>
+        <translation>%1°&#x202f;E</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1° W</source>
         <extracomment>Degrees of longitude west of Greenwich; the letter as maps write it.</extracomment>
-        <translation>%1° O</translation>
+        <translation>%1°&#x202f;O</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -400,12 +400,12 @@
     <message>
         <location line="+1"/>
         <source>%1 km</source>
-        <translation>%1 km</translation>
+        <translation>%1&#x202f;km</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 mi</source>
-        <translation>%1 mi</translation>
+        <translation>%1&#x202f;mi</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -418,19 +418,19 @@
         <location line="-54"/>
         <source>False! Correct answer = %1 (no mark set)</source>
         <extracomment>The verdict of a location question answered without a mark on the map.</extracomment>
-        <translation>Faux ! Bonne réponse : %1 (aucun repère posé)</translation>
+        <translation>Faux&#x202f;! Bonne réponse&#x202f;: %1 (aucun repère posé)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This is correct! (%1 from the summit)</source>
         <extracomment>The verdict of a right location answer: %1 is the distance of the mark from the summit (&quot;12 km&quot;).</extracomment>
-        <translation>C’est juste ! (à %1 du sommet)</translation>
+        <translation>C’est juste&#x202f;! (à %1 du sommet)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>False! Correct answer = %1 (%2 from your mark)</source>
         <extracomment>The verdict of a false location answer: %1 the summit&apos;s place, %2 its distance from the mark (&quot;198 km&quot;).</extracomment>
-        <translation>Faux ! Bonne réponse : %1 (à %2 de votre repère)</translation>
+        <translation>Faux&#x202f;! Bonne réponse&#x202f;: %1 (à %2 de votre repère)</translation>
     </message>
 </context>
 <context>
@@ -597,19 +597,19 @@
         <location line="+8"/>
         <source>%1: %2 - %3.</source>
         <extracomment>The quiz title: %1 the program&apos;s caption (&quot;Geography quiz&quot;), %2 the mountain list&apos;s title (&quot;European Mountains&quot;), %3 the kind of quiz (&quot;Mountain elevation&quot;).</extracomment>
-        <translation>%1 : %2 - %3.</translation>
+        <translation>%1&#x202f;: %2 - %3.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Evaluation:</source>
         <extracomment>Above the evaluation grid before the first question.</extracomment>
-        <translation>Évaluation :</translation>
+        <translation>Évaluation&#x202f;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Evaluation (%1/%2):</source>
         <extracomment>Above the evaluation grid: the question on display (%1) of those of the series (%2).</extracomment>
-        <translation>Évaluation (%1/%2) :</translation>
+        <translation>Évaluation (%1/%2)&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@
         <location filename="../quiz/review.cpp" line="+28"/>
         <source>%1 of %2 right (%3%)</source>
         <extracomment>The score of a series: %1 right answers of %2 questions asked, %3 the rate in per cent.</extracomment>
-        <translation>Bonnes réponses : %1 sur %2 (%3 %)</translation>
+        <translation>Bonnes réponses&#x202f;: %1 sur %2 (%3&#x202f;%)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -762,8 +762,8 @@
         <source>%1. To practise the %n mountains you missed, choose &quot;%2&quot; in the &quot;%3&quot; menu.</source>
         <extracomment>Below the end-of-quiz message: %1 is the score, %n the number of mountains answered falsely, %2 the menu item and %3 the menu that repeat them.</extracomment>
         <translation>
-            <numerusform>%1. %n sommet manqué : pour le revoir, choisissez « %2 » dans le menu « %3 ».</numerusform>
-            <numerusform>%1. %n sommets manqués : pour les revoir, choisissez « %2 » dans le menu « %3 ».</numerusform>
+            <numerusform>%1. %n sommet manqué&#x202f;: pour le revoir, choisissez «&#x202f;%2&#x202f;» dans le menu «&#x202f;%3&#x202f;».</numerusform>
+            <numerusform>%1. %n sommets manqués&#x202f;: pour les revoir, choisissez «&#x202f;%2&#x202f;» dans le menu «&#x202f;%3&#x202f;».</numerusform>
         </translation>
     </message>
     <message>
@@ -777,7 +777,7 @@
         <location line="+2"/>
         <source>%1: %2 (correct: %3)</source>
         <extracomment>A line of the review: %1 the mountain, %2 the answer given, %3 the correct answer.</extracomment>
-        <translation>%1 : %2 (bonne réponse : %3)</translation>
+        <translation>%1&#x202f;: %2 (bonne réponse&#x202f;: %3)</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -797,7 +797,7 @@
         <location line="+76"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
-        <translation>Les emplacements des sommets n’ont pas pu être lus : %1</translation>
+        <translation>Les emplacements des sommets n’ont pas pu être lus&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -835,7 +835,7 @@
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A mountain&apos;s tooltip and what a screen reader says of it: %1 is its name, %2 its facts (elevation, range, countries).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -924,8 +924,8 @@
         <source>%Ln series, last %1</source>
         <extracomment>The chart read by a screen reader: the number of series and the last one&apos;s rate.</extracomment>
         <translation>
-            <numerusform>%Ln série, dernière : %1</numerusform>
-            <numerusform>%Ln séries, dernière : %1</numerusform>
+            <numerusform>%Ln série, dernière&#x202f;: %1</numerusform>
+            <numerusform>%Ln séries, dernière&#x202f;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -933,8 +933,8 @@
         <source>%Ln series, last %1, average of the last five %2</source>
         <extracomment>The chart read by a screen reader: the number of series, the last one&apos;s rate and the average rate of the last five series.</extracomment>
         <translation>
-            <numerusform>%Ln série, dernière : %1, moyenne des cinq dernières : %2</numerusform>
-            <numerusform>%Ln séries, dernière : %1, moyenne des cinq dernières : %2</numerusform>
+            <numerusform>%Ln série, dernière&#x202f;: %1, moyenne des cinq dernières&#x202f;: %2</numerusform>
+            <numerusform>%Ln séries, dernière&#x202f;: %1, moyenne des cinq dernières&#x202f;: %2</numerusform>
         </translation>
     </message>
 </context>
@@ -963,18 +963,18 @@
         <location filename="../ui/main/montaraanswers.cpp" line="+192"/>
         <source>False! Correct answer = %1</source>
         <extracomment>The verdict of a false answer: %1 is the correct one.</extracomment>
-        <translation>Faux ! Bonne réponse : %1</translation>
+        <translation>Faux&#x202f;! Bonne réponse&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is correct!</source>
-        <translation>C’est juste !</translation>
+        <translation>C’est juste&#x202f;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Correctly spelled answer = %1</source>
         <extracomment>The verdict of a typed range without its accents: %1 is the range as the data write it.</extracomment>
-        <translation>Orthographe exacte : %1</translation>
+        <translation>Orthographe exacte&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1015,7 +1015,7 @@
         <location line="+28"/>
         <source>Geography quiz: World mountains - Mountain elevation.</source>
         <extracomment>The quiz title until the first quiz is set up.</extracomment>
-        <translation>Quiz de géographie : Montagnes du monde - Altitude.</translation>
+        <translation>Quiz de géographie&#x202f;: Montagnes du monde - Altitude.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1052,7 +1052,7 @@
     <message>
         <location line="+25"/>
         <source>Countries:</source>
-        <translation>Pays :</translation>
+        <translation>Pays&#x202f;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1075,7 +1075,7 @@
         <source>Number of questions exceeds number of mountains in the list!
 Auto-reset to maximum available.</source>
         <extracomment>Two lines: the number of questions set is larger than the list; it is lowered.</extracomment>
-        <translation>Le nombre de questions dépasse le nombre de sommets de la liste !
+        <translation>Le nombre de questions dépasse le nombre de sommets de la liste&#x202f;!
 Il est ramené au maximum disponible.</translation>
     </message>
     <message>
@@ -1200,7 +1200,7 @@ Mountains of the world.
 
 Altiquest %2, written by the Altiquest developers, %3.</source>
         <extracomment>The About box: %1 the program&apos;s caption (&quot;Geography quiz&quot;), %2 its version, %3 the month of its release (&quot;December 2026&quot;).</extracomment>
-        <translation>%1 :
+        <translation>%1&#x202f;:
 Les montagnes du monde.
 
 Altiquest %2, écrit par les développeurs d’Altiquest, %3.</translation>
@@ -1217,7 +1217,7 @@ Altiquest %2, écrit par les développeurs d’Altiquest, %3.</translation>
 The location quiz cannot be set up.</source>
         <extracomment>Two lines: why the mountain locations are missing (%1), then what follows from it.</extracomment>
         <translation>%1
-Le quiz « Localisation » ne peut pas être préparé.</translation>
+Le quiz «&#x202f;Localisation&#x202f;» ne peut pas être préparé.</translation>
     </message>
 </context>
 <context>
@@ -1226,12 +1226,12 @@ Le quiz « Localisation » ne peut pas être préparé.</translation>
         <location filename="../ui/statistics/progressreset.cpp" line="+19"/>
         <source>Your progress was reset. The old file was kept as %1; to bring it back, rename it to %2 while Altiquest is closed.</source>
         <extracomment>%1 is the old file&apos;s path, %2 the name it had.</extracomment>
-        <translation>Votre progression a été réinitialisée. L’ancien fichier a été conservé sous le nom %1 ; pour le récupérer, renommez-le en %2 pendant qu’Altiquest est fermé.</translation>
+        <translation>Votre progression a été réinitialisée. L’ancien fichier a été conservé sous le nom %1&#x202f;; pour le récupérer, renommez-le en %2 pendant qu’Altiquest est fermé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The progress file %1 could not be moved aside, so your progress was not reset.</source>
-        <translation>Le fichier de progression %1 n’a pas pu être mis de côté : votre progression n’a donc pas été réinitialisée.</translation>
+        <translation>Le fichier de progression %1 n’a pas pu être mis de côté&#x202f;: votre progression n’a donc pas été réinitialisée.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1242,64 +1242,64 @@ Le quiz « Localisation » ne peut pas être préparé.</translation>
         <location filename="../ui/statistics/statisticsdata.cpp" line="+46"/>
         <source>%1%</source>
         <extracomment>A rate in whole percent (&quot;73%&quot;); written as the language writes percentages, for example &quot;%1 %&quot; in German and French.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <location filename="../ui/statistics/statisticswindow.cpp" line="+31"/>
         <source>Series:</source>
         <extracomment>How many series were played, finished or not.</extracomment>
-        <translation>Séries :</translation>
+        <translation>Séries&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answers:</source>
-        <translation>Réponses :</translation>
+        <translation>Réponses&#x202f;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Right:</source>
         <extracomment>How many answers were right.</extracomment>
-        <translation>Justes :</translation>
+        <translation>Justes&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Success rate:</source>
-        <translation>Taux de réussite :</translation>
+        <translation>Taux de réussite&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best series:</source>
-        <translation>Meilleure série :</translation>
+        <translation>Meilleure série&#x202f;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Never asked:</source>
-        <translation>Jamais demandés :</translation>
+        <translation>Jamais demandés&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Box 1 (to learn):</source>
-        <translation>Boîte 1 (à apprendre) :</translation>
+        <translation>Boîte 1 (à apprendre)&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Box 2:</source>
-        <translation>Boîte 2 :</translation>
+        <translation>Boîte 2&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Box 3:</source>
-        <translation>Boîte 3 :</translation>
+        <translation>Boîte 3&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Box 4:</source>
-        <translation>Boîte 4 :</translation>
+        <translation>Boîte 4&#x202f;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Box 5 (known):</source>
-        <translation>Boîte 5 (acquis) :</translation>
+        <translation>Boîte 5 (acquis)&#x202f;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1310,7 +1310,7 @@ Le quiz « Localisation » ne peut pas être préparé.</translation>
     <message>
         <location line="+69"/>
         <source>Mountain &amp;list:</source>
-        <translation>&amp;Liste de montagnes :</translation>
+        <translation>&amp;Liste de montagnes&#x202f;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1320,7 +1320,7 @@ Le quiz « Localisation » ne peut pas être préparé.</translation>
     <message>
         <location line="+5"/>
         <source>Quiz &amp;kind:</source>
-        <translation>&amp;Type de quiz :</translation>
+        <translation>&amp;Type de quiz&#x202f;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1369,12 +1369,12 @@ Le quiz « Localisation » ne peut pas être préparé.</translation>
         <location line="+72"/>
         <source>The progress file %1 cannot be read: %2.</source>
         <extracomment>%1 is the progress file&apos;s path, %2 what the database said was wrong.</extracomment>
-        <translation>Le fichier de progression %1 est illisible : %2.</translation>
+        <translation>Le fichier de progression %1 est illisible&#x202f;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing is stored yet for this list and quiz kind: play a series to see your progress here.</source>
-        <translation>Rien n’est encore enregistré pour cette liste et ce type de quiz : jouez une série pour voir ici votre progression.</translation>
+        <translation>Rien n’est encore enregistré pour cette liste et ce type de quiz&#x202f;: jouez une série pour voir ici votre progression.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1401,7 +1401,7 @@ Le quiz « Localisation » ne peut pas être préparé.</translation>
     <message>
         <location line="+5"/>
         <source>Reset your progress? Every stored answer and learning box of every list starts anew. The old file is kept beside the new one.</source>
-        <translation>Réinitialiser votre progression ? Toutes les réponses enregistrées et toutes les boîtes d’apprentissage de chaque liste repartent de zéro. L’ancien fichier est conservé à côté du nouveau.</translation>
+        <translation>Réinitialiser votre progression&#x202f;? Toutes les réponses enregistrées et toutes les boîtes d’apprentissage de chaque liste repartent de zéro. L’ancien fichier est conservé à côté du nouveau.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1420,12 +1420,12 @@ Le quiz « Localisation » ne peut pas être préparé.</translation>
     <message>
         <location line="+8"/>
         <source>Check the data files of FOLDER (default: the folder the program reads) and print each problem as file:line: message; exit 1 when there is any.</source>
-        <translation>Vérifie les fichiers de données de DOSSIER (par défaut : le dossier que lit le programme) et écrit chaque problème sous la forme fichier:ligne: message ; sort avec le code 1 s’il y en a.</translation>
+        <translation>Vérifie les fichiers de données de DOSSIER (par défaut&#x202f;: le dossier que lit le programme) et écrit chaque problème sous la forme fichier:ligne: message&#x202f;; sort avec le code 1 s’il y en a.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Play with the data files of FOLDER instead of the installed ones (with --check-data: check them).</source>
-        <translation>Joue avec les fichiers de données de DOSSIER au lieu des fichiers installés (avec --check-data : les vérifie).</translation>
+        <translation>Joue avec les fichiers de données de DOSSIER au lieu des fichiers installés (avec --check-data&#x202f;: les vérifie).</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -835,7 +835,7 @@
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A mountain&apos;s tooltip and what a screen reader says of it: %1 is its name, %2 its facts (elevation, range, countries).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
     </message>
     <message>
         <location line="+5"/>
