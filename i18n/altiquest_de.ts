@@ -806,84 +806,84 @@
         <location filename="../ui/map/maptexts.cpp" line="+11"/>
         <source>Map</source>
         <extracomment>The screen reader&apos;s name of the map panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The world map could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Weltkarte konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No mark set</source>
         <extracomment>Screen reader: the user has not yet marked a place on the map in a location question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kreuz gesetzt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Mark at %1</source>
         <extracomment>Screen reader: where the user&apos;s mark is; %1 is its latitude and longitude.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz bei %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No mountain selected</source>
         <extracomment>Screen reader, exploring the map: no mountain is selected yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Berg ausgewählt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A mountain&apos;s tooltip and what a screen reader says of it: %1 is its name, %2 its facts (elevation, range, countries).</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Zoom in</source>
         <extracomment>A button on the map: show the map closer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Zoom out</source>
         <extracomment>A button on the map: show more of the map.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fit to the list</source>
         <extracomment>A button on the map: show the whole area of the chosen mountains list again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Liste zeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (%2)</source>
         <extracomment>A zoom button&apos;s tooltip: %1 is what it does, %2 the key that does the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Summit</source>
         <extracomment>The map&apos;s legend: the triangle that marks a mountain&apos;s summit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gipfel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your mark</source>
         <extracomment>The map&apos;s legend: the cross the user set in a location question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Kreuz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right</source>
         <extracomment>The map&apos;s legend: the mark of a question answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>False</source>
         <extracomment>The map&apos;s legend: the mark of a question answered wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
 </context>
 <context>

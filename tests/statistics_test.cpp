@@ -521,7 +521,7 @@ TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
     const struct {
         const char* region;
         const char* language;  // in use
-        bool wording;          // the language's words for the texts given
+        bool wording;  // the test's words for the texts given, else the shipped translation's
         std::vector<int> rates;
         const char* description;
         const char* dates;    // the chart's first and last date
@@ -546,10 +546,18 @@ TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
          "de",
          false,
          {60, 70},
-         "2 series, last 70%",
-         "14 März 2026 - 5 Jan. 2026",
+         "2 Runden, zuletzt 70\u00A0%",
+         "14. März 2026 - 5. Jan. 2026",
          "1.234 7",
-         "73%"},
+         "73\u00A0%"},
+        {"fr_FR.UTF-8",
+         "fr",
+         false,
+         {60, 70},
+         "2 séries, dernière\u202F: 70\u202F%",
+         "14 mars 2026 - 5 janv. 2026",
+         "1\u202F234 7",
+         "73\u202F%"},
         {"de_DE.UTF-8",
          "de",
          true,

@@ -13,7 +13,7 @@
 // False while the translations are being written: a shipped language without any finished
 // text is skipped ("no translation yet"). The translators turn it on; from then on such a
 // language fails.
-constexpr bool kRequireFinishedTranslations = false;
+constexpr bool kRequireFinishedTranslations = true;
 
 // English is the sources' language; another has a finished translation when its built-in file
 // holds at least one finished text.
