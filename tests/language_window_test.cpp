@@ -338,7 +338,7 @@ TEST_F(LanguageWindowTest, CountryBoxesShowTheLanguagesNamesAndJudgeThemRight) {
                 << captions.join(", ").toStdString();
         }
         Press();
-        EXPECT_EQ(window->edEval->text(), "This is correct!") << mountain.Name;
+        EXPECT_EQ(window->edEval->text(), "Das ist richtig!") << mountain.Name;
         for (const std::string& country : mountain.Countries) {
             EXPECT_NE(window->laFacts->text().indexOf(QString::fromStdString(names.Shown(country))),
                       -1)
@@ -370,8 +370,8 @@ TEST_F(LanguageWindowTest, BrokenCountryCodesAreReportedAndLeaveTheNamesAsWritte
         const char* shown;  // Switzerland's caption
     } cases[] = {
         {"a code in small letters", "IT Italy\nch Switzerland\n",
-         "\"ch\" is no country code (two capital letters A-Z)", "Switzerland"},
-        {"a code given twice", "CH Switzerland\nCH Schweiz\n", "line 2", "Switzerland"},
+         "„ch“ ist kein Ländercode (zwei Großbuchstaben A-Z)", "Switzerland"},
+        {"a code given twice", "CH Switzerland\nCH Schweiz\n", "Zeile 2", "Switzerland"},
         {"a sound file", "CH Switzerland\nIT Italy\n", "", "Schweiz"},
     };
     for (const auto& c : cases) {
@@ -403,7 +403,7 @@ TEST_F(LanguageWindowTest, BrokenCountryCodesAreReportedAndLeaveTheNamesAsWritte
         EXPECT_EQ(window->cbCountry1->text().trimmed().toStdString(), c.shown);
         window->cbCountry1->setChecked(true);
         Press();
-        EXPECT_EQ(window->edEval->text(), "This is correct!");
+        EXPECT_EQ(window->edEval->text(), "Das ist richtig!");
     }
 }
 

@@ -97,6 +97,7 @@ void TMapPanel::ReadWorld(const std::string& folder) {
     TWorldMap map;
     ReadWorldMap(map, folder);
     map_->SetWorldMap(std::move(map));
+    map_->SetDetailFolder(folder);
 }
 
 void TMapPanel::ReadSummits(const TMountains& mountains, const std::string& folder) {
@@ -130,6 +131,7 @@ bool TMapPanel::HasSummit(size_t mountain) const {
 }
 
 void TMapPanel::QuizSetUp(const std::string& listCode, const TQuizList& quizList) {
+    listCode_ = listCode;
     map_->ClearMarks();
     map_->SetPointing(false);
     facts_->hide();
@@ -154,8 +156,13 @@ void TMapPanel::SeriesStarts() {
     map_->ClearMarks();
 }
 
+void TMapPanel::SeriesEnds() {
+    map_->SeriesEnded();
+}
+
 void TMapPanel::QuestionAsked(bool pointing) {
     map_->HideAsked();
+    map_->ResetView();
     facts_->hide();
     facts_->clear();
     if (pointing) {
@@ -175,11 +182,14 @@ void TMapPanel::AnswerJudged(size_t position, const TMountain& mountain, const Q
                              bool right, bool withLine, const std::string& unit,
                              const TCountryNames& names) {
     map_->SetPointing(false);
+    const QString facts = QStr(FactsText(mountain, unit, names));
     if (HasSummit(position)) {
-        map_->AddSeriesMark(*summits_[position], right);
-        map_->ShowAsked(*summits_[position], shownName, withLine);
+        const std::optional<TGeoPoint> cross = withLine ? map_->Mark() : std::nullopt;
+        map_->AddSeriesMark({*summits_[position], right, shownName, facts, cross});
+        map_->ShowAsked(*summits_[position], shownName, withLine,
+                        withLine ? LocationToleranceKm(listCode_) : 0);
     }
-    facts_->setText(QStr(FactsText(mountain, unit, names)));
+    facts_->setText(facts);
     facts_->show();
     Announce(*facts_);
 }

@@ -59,14 +59,17 @@ public:
     // continent's mountains.
     void QuizSetUp(const std::string& listCode, const TQuizList& quizList);
     void SeriesStarts();
-    // Nothing of the place or the facts shows before the answer is judged; with pointing on, a
-    // click or an arrow key sets the user's mark.
+    // At its end the user's marks of a location series are joined to their summits.
+    void SeriesEnds();
+    // Nothing of the place or the facts shows before the answer is judged, and the map is back
+    // at the list's view; with pointing on, a click or an arrow key sets the user's mark.
     void QuestionAsked(bool pointing);
     // The user's mark judged against the mountain's summit; nullopt for a mountain without one.
     std::optional<TLocationVerdict> JudgeMark(size_t mountain, const std::string& listCode,
                                               const std::string& unit) const;
-    // The mountain's place and name on the map (withLine: joined to the user's mark), its mark
-    // of the series, and its facts under the verdict, the countries by the names given.
+    // The mountain's place and name on the map (withLine: joined to the user's mark, with the
+    // circle of the list's tolerance), its mark of the series with its name and facts and the
+    // user's mark, and its facts under the verdict, the countries by the names given.
     void AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
                       bool right, bool withLine, const std::string& unit,
                       const TCountryNames& names);
@@ -77,4 +80,5 @@ private:
     TMapView* map_;
     std::vector<std::optional<TGeoPoint>> summits_;
     std::string summitsError_;
+    std::string listCode_;  // of the quiz set up
 };
