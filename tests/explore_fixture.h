@@ -86,13 +86,22 @@ protected:
         ADD_FAILURE() << name << " is not in the table";
         return Model().Rows().front();
     }
-    // The map shows the mountain as selected: its place and name.
+    // The map's selected mountain is this one: its name, its facts and its place.
     void ExpectOnTheMap(const std::string& name) const {
-        ASSERT_TRUE(Map().Asked().has_value()) << name;
-        EXPECT_EQ(Map().Asked()->Name.toStdString(), name);
+        const int selected = Map().Selected();
+        ASSERT_GE(selected, 0) << name;
+        const TMapView::TExploreMark& mark = Map().ExploreMarks().at(static_cast<size_t>(selected));
+        EXPECT_EQ(mark.Name.toStdString(), name);
+        EXPECT_EQ(mark.Facts, RowNamed(name).Facts) << name;
         const TGeoPoint summit = *RowNamed(name).Summit;
-        EXPECT_EQ(Map().Asked()->Summit.Latitude, summit.Latitude) << name;
-        EXPECT_EQ(Map().Asked()->Summit.Longitude, summit.Longitude) << name;
+        EXPECT_EQ(mark.Place.Latitude, summit.Latitude) << name;
+        EXPECT_EQ(mark.Place.Longitude, summit.Longitude) << name;
+    }
+    // The mountain stands in the middle of the map.
+    void ExpectCentred(const std::string& name) const {
+        const QPoint at = PixelOf(*RowNamed(name).Summit);
+        EXPECT_NEAR(at.x(), Map().width() / 2, 2) << name;
+        EXPECT_NEAR(at.y(), Map().height() / 2, 2) << name;
     }
     void ExpectSelected(const std::string& name) const {
         EXPECT_EQ(ShownName(), name);

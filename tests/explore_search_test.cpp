@@ -66,6 +66,9 @@ TEST_F(ExploreTest, SearchFindsNamesWithoutCaseOrAccents) {
         }
         ExpectSelected(c.selected);
         EXPECT_EQ(Focus(), window->tvMountains) << c.typed << ": where its row is heard";
+        EXPECT_GE(Map().View().Zoom, 4) << c.typed << ": shown closely";
+        EXPECT_TRUE(Map().rect().contains(PixelOf(*RowNamed(c.selected).Summit))) << c.typed;
+        Map().ResetView();
     }
 
     // A completion chosen is the name as written, and selects its mountain.
@@ -79,6 +82,7 @@ TEST_F(ExploreTest, SearchFindsNamesWithoutCaseOrAccents) {
     QTest::keyClick(completer.popup(), Qt::Key_Return);
     EXPECT_EQ(window->edSearch->text(), "Mönch");
     ExpectSelected("Mönch");
+    ExpectCentred("Mönch");
 }
 
 // Each column sorts by its own key: the elevation as a number in the chosen unit, the names

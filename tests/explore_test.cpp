@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "accessibility_on.h"
 #include "explore_fixture.h"
 #include "quiz/elevations.h"
 #include "quiz/facts.h"
@@ -65,6 +66,19 @@ TEST_F(ExploreTest, ShowsEveryMountainOfTheListWithItsFacts) {
     EXPECT_EQ(classes[mont.Class].toStdString(),
               ElevationClass(Probe::Continents(*window)[4].Limits, "m", 4806));
     EXPECT_EQ(RowNamed("Low Hill").Class, 0) << "below the lowest limit: the lowest class";
+    // On the map each mountain is a triangle of its class, and the legend gives the classes
+    // from the lowest, with the unit.
+    ASSERT_EQ(Map().ExploreMarks().size(), 15u);
+    for (const TMapView::TExploreMark& mark : Map().ExploreMarks()) {
+        EXPECT_EQ(mark.Class, RowNamed(mark.Name.toStdString()).Class) << mark.Name.toStdString();
+    }
+    const std::vector<TLegendRow>& legend = Map().LegendRows();
+    ASSERT_EQ(legend.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(legend[i].Sprite, TSprite::Class) << i;
+        EXPECT_EQ(legend[i].Class, i);
+        EXPECT_EQ(legend[i].Text, classes[i] + " m");
+    }
     for (const char* quizOnly : {"cobElevation", "laElevation", "edEval", "btCancel"}) {
         EXPECT_TRUE(Control(quizOnly)->isHidden()) << quizOnly;
     }
@@ -76,16 +90,24 @@ TEST_F(ExploreTest, ShowsEveryMountainOfTheListWithItsFacts) {
     EXPECT_EQ(Focus(), window->edSearch);
 }
 
-// A click on a row selects the mountain on the map; a click on the map selects its row.
+// A click on a row selects the mountain on the map and centres it there, closer than the
+// list's view; a click on the map selects its row, and the map stays as it is under the pointer.
 TEST_F(ExploreTest, ByMouseTheMapAndTheTableFollowEachOther) {
     StartExploring();
     for (const char* name : {"Mönch", "Euro Peak 03", "Mont Blanc"}) {
         ClickRow(name);
         ExpectSelected(name);
+        ExpectCentred(name);
+        EXPECT_GE(Map().View().Zoom, 4) << name;
     }
+    Map().ResetView();
     for (const char* name : {"Euro Peak 11", "Mönch", "Low Hill"}) {
+        const TMapZoom view = Map().View();
         QTest::mouseClick(&Map(), Qt::LeftButton, {}, PixelOf(*RowNamed(name).Summit));
         ExpectSelected(name);
+        EXPECT_EQ(Map().View().Zoom, view.Zoom) << name;
+        EXPECT_EQ(Map().View().ShiftX, view.ShiftX) << name;
+        EXPECT_EQ(Map().View().ShiftY, view.ShiftY) << name;
     }
     // A mountain the search hides shows again when chosen on the map.
     window->edSearch->setText("peak 0");
@@ -95,8 +117,21 @@ TEST_F(ExploreTest, ByMouseTheMapAndTheTableFollowEachOther) {
     EXPECT_EQ(TableNames().size(), 15u);
 }
 
+std::vector<std::string> heard;  // the map's mountains that took the focus: "name: facts"
+
+void CatchFocusedMountains(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && event->child() >= 0 && event->object() &&
+        event->object()->objectName() == "pbMap") {
+        QAccessibleInterface* item = event->accessibleInterface();
+        heard.push_back(
+            (item->text(QAccessible::Name) + ": " + item->text(QAccessible::Description))
+                .toStdString());
+    }
+}
+
 // Tab from the search into the table, the arrows step through it, Return takes the keyboard to
-// the map; Escape leaves.
+// the map, where the arrows and Tab step from west to east, the table following, and a screen
+// reader hears each mountain's name and facts; Escape leaves.
 TEST_F(ExploreTest, ByKeyboardAloneTabArrowsAndReturn) {
     StartExploring();
     ASSERT_EQ(Focus(), window->edSearch);
@@ -120,8 +155,37 @@ TEST_F(ExploreTest, ByKeyboardAloneTabArrowsAndReturn) {
     EXPECT_EQ(Focus(), &Map()) << "Return goes to the mountain on the map";
     ExpectSelected(order.back());
     EXPECT_EQ(window->btQuestion->text(), "Start") << "Return pressed no button";
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), window->edSearch) << "the map, then the search again";
+
+    // West to east: Low Hill in Spain, then the Euro Peaks along the Alps with Mont Blanc
+    // between the second and the third.
+    ASSERT_EQ(order.back(), "Low Hill");
+    heard.clear();
+    const bool hearing = SwitchAccessibilityOn();
+    QAccessible::installUpdateHandler(&CatchFocusedMountains);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* selected;
+    } steps[] = {
+        {Qt::Key_Right, {}, "Euro Peak 01"},   {Qt::Key_Tab, {}, "Euro Peak 02"},
+        {Qt::Key_Down, {}, "Mont Blanc"},      {Qt::Key_Left, {}, "Euro Peak 02"},
+        {Qt::Key_Backtab, {}, "Euro Peak 01"}, {Qt::Key_Up, {}, "Low Hill"},
+    };
+    std::vector<std::string> told;
+    for (const auto& step : steps) {
+        Key(step.key, step.modifiers);
+        ASSERT_EQ(Focus(), &Map()) << step.selected;
+        ExpectSelected(step.selected);
+        told.push_back(std::string(step.selected) + ": " +
+                       RowNamed(step.selected).Facts.toStdString());
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    if (hearing) {
+        EXPECT_EQ(heard, told);
+    }
+    Key(Qt::Key_Backtab);
+    EXPECT_NE(Focus(), &Map()) << "Shift+Tab leaves the map at its west end";
+    ExpectSelected("Low Hill");
     Key(Qt::Key_Escape);
     EXPECT_FALSE(window->Exploring());
     EXPECT_EQ(window->btQuestion->text(), "Start") << "Escape ended no series";
@@ -177,19 +241,39 @@ TEST_F(ExploreTest, LeavingGivesBackTheQuizAsItWas) {
             }
             Press();  // judged: between questions explore may be chosen
             ASSERT_EQ(window->btQuestion->text(), "Question");
+            Map().ZoomBy(2);  // the user's own view of the verdict
             const TQuizState before = state();
             const std::optional<TMapView::TAsked> asked = Map().Asked();
+            const std::optional<TGeoPoint> mark = Map().Mark();
+            const TMapZoom view = Map().View();
+            const QSize size = Map().size();
             QWidget* focus = Focus();
             Choose(window->mQuizExplore);
             ASSERT_TRUE(window->Exploring()) << way.how;
+            EXPECT_TRUE(Map().SeriesMarks().empty()) << "the list's mountains alone";
+            EXPECT_FALSE(Map().Asked().has_value());
             QTest::mouseClick(&Map(), Qt::LeftButton, {}, PixelOf(*RowNamed("Mönch").Summit));
             ExpectSelected("Mönch");
+            ClickRow("Mont Blanc");
+            ExpectCentred("Mont Blanc");
             way.leave();
             EXPECT_FALSE(window->Exploring()) << way.how;
             EXPECT_TRUE(state() == before) << way.how << ", " << kind->objectName().toStdString();
             ASSERT_EQ(Map().Asked().has_value(), asked.has_value());
             EXPECT_EQ(Map().Asked()->Name, asked->Name) << way.how;
+            EXPECT_EQ(Map().Asked()->ToleranceKm, asked->ToleranceKm) << way.how;
+            ASSERT_EQ(Map().Mark().has_value(), mark.has_value()) << way.how;
+            if (mark) {
+                EXPECT_EQ(Map().Mark()->Latitude, mark->Latitude) << way.how;
+                EXPECT_EQ(Map().Mark()->Longitude, mark->Longitude) << way.how;
+            }
+            EXPECT_EQ(Map().size(), size) << way.how;
+            EXPECT_EQ(Map().View().Zoom, view.Zoom) << way.how;
+            EXPECT_EQ(Map().View().ShiftX, view.ShiftX) << way.how;
+            EXPECT_EQ(Map().View().ShiftY, view.ShiftY) << way.how;
             EXPECT_EQ(Focus(), focus) << way.how;
+            ASSERT_FALSE(Map().LegendRows().empty());
+            EXPECT_EQ(Map().LegendRows().front().Sprite, TSprite::Summit) << "the quiz's legend";
             Press();
             EXPECT_EQ(window->btQuestion->text(), "Answer") << "the series goes on";
             window->btCancel->click();

@@ -9,10 +9,10 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "quiz/elevations.h"
 #include "ui/explore/exploremodel.h"
 #include "ui/explore/mountainsearch.h"
 #include "ui/explore/tabledelegate.h"
-#include "ui/main/exploremap.h"
 #include "ui/map/mapview.h"
 #include "ui/toolkit/eventwatch.h"
 #include "ui/toolkit/guard.h"
@@ -20,10 +20,10 @@
 TExplorer::TExplorer(QWidget& client, TMapView& map, QLineEdit& name, QLabel& facts)
     : name_(name),
       facts_(facts),
+      map_(map),
       model_(std::make_unique<TExploreModel>()),
       filter_(std::make_unique<TExploreFilter>(*model_)),
-      completer_(std::make_unique<TMountainCompleter>(*model_)),
-      map_(std::make_unique<TExploreMap>(map)) {
+      completer_(std::make_unique<TMountainCompleter>(*model_)) {
     laSearch_ = new QLabel(tr("&Search"), &client);
     laSearch_->setObjectName(QStringLiteral("laSearch"));
     edSearch_ = new QLineEdit(&client);
@@ -69,7 +69,7 @@ TExplorer::TExplorer(QWidget& client, TMapView& map, QLineEdit& name, QLabel& fa
             [this](const QModelIndex& current) {
                 Guarded([this, current] { SelectedInTable(current); });
             });
-    connect(map_.get(), &TExploreMap::SelectionChanged, this,
+    connect(&map_, &TMapView::SelectionChanged, this,
             [this](int mark) { Guarded([this, mark] { SelectedOnMap(mark); }); });
     // Return in the table takes the keyboard to the selected mountain on the map.
     WatchEvents(
@@ -97,7 +97,7 @@ void TExplorer::Show(const TMountains& mountains, const TQuizList& list,
     selected_ = -1;
     edSearch_->clear();
     model_->SetMountains(mountains, list, listCode, unit, limits, names, summit);
-    std::vector<TExploreMap::TMark> marks;
+    std::vector<TMapView::TExploreMark> marks;
     rowOfMark_.clear();
     for (int row = 0; row < model_->rowCount(); ++row) {
         const TExploreModel::TRow& mountain = model_->Row(row);
@@ -106,7 +106,12 @@ void TExplorer::Show(const TMountains& mountains, const TQuizList& list,
             rowOfMark_.push_back(row);
         }
     }
-    map_->ShowExplore(std::move(marks), model_->ClassTexts());
+    // On the map the classes stand without the unit the elevation list has beside it.
+    QStringList legend;
+    for (const QString& text : model_->ClassTexts()) {
+        legend << text + QLatin1Char(' ') + UnitSymbol(unit);
+    }
+    map_.ShowExplore(std::move(marks), legend);
     tvMountains_->resizeColumnsToContents();
     for (QWidget* part : {static_cast<QWidget*>(laSearch_), static_cast<QWidget*>(edSearch_),
                           static_cast<QWidget*>(tvMountains_)}) {
@@ -120,7 +125,7 @@ void TExplorer::Hide() {
         return;
     }
     shown_ = false;
-    map_->HideExplore();
+    map_.HideExplore();
     for (QWidget* part : {static_cast<QWidget*>(laSearch_), static_cast<QWidget*>(edSearch_),
                           static_cast<QWidget*>(tvMountains_)}) {
         part->hide();
@@ -133,7 +138,7 @@ int TExplorer::MarkOf(int row) const {
     return found == rowOfMark_.end() ? -1 : static_cast<int>(found - rowOfMark_.begin());
 }
 
-void TExplorer::Select(int row) {
+void TExplorer::Select(int row, bool centre) {
     if (!shown_ || row < -1 || row >= model_->rowCount() || selecting_) {
         return;
     }
@@ -151,7 +156,9 @@ void TExplorer::Select(int row) {
     } else {
         tvMountains_->selectionModel()->clearSelection();
     }
-    map_->SelectAndCentre(row >= 0 ? MarkOf(row) : -1);
+    if (centre) {
+        map_.SelectAndCentre(row >= 0 ? MarkOf(row) : -1);
+    }
     if (row >= 0) {
         name_.setText(model_->Row(row).Name);
         name_.setCursorPosition(0);
@@ -181,7 +188,7 @@ void TExplorer::SelectedInTable(const QModelIndex& current) {
 
 void TExplorer::SelectedOnMap(int mark) {
     if (mark >= 0 && mark < static_cast<int>(rowOfMark_.size())) {
-        Select(rowOfMark_[mark]);
+        Select(rowOfMark_[mark], false);
     }
 }
 

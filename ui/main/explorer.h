@@ -18,7 +18,6 @@ class QModelIndex;
 class QTableView;
 class QWidget;
 class TExploreFilter;
-class TExploreMap;
 class TExploreModel;
 class TMapView;
 class TMountainCompleter;
@@ -38,7 +37,6 @@ public:
     QLineEdit& Search() const { return *edSearch_; }
     QTableView& Table() const { return *tvMountains_; }
     const TExploreModel& Model() const { return *model_; }
-    const TExploreMap& Map() const { return *map_; }
 
     // The list's mountains, none selected, their countries by the names in the language in use;
     // summit(position) gives a mountain's summit where it is known.
@@ -52,9 +50,11 @@ public:
     int Selected() const { return selected_; }
     // Selects the mountain of a model row (-1: none) in the table and on the map, centred, and
     // shows its name and facts.
-    void Select(int row);
+    void Select(int row) { Select(row, true); }
 
 private:
+    // centre: the map centres the mountain; one selected on the map stays where it is.
+    void Select(int row, bool centre);
     void Filter(const QString& text);
     void SelectedInTable(const QModelIndex& current);
     void SelectedOnMap(int mark);
@@ -66,10 +66,10 @@ private:
     QTableView* tvMountains_;
     QLineEdit& name_;
     QLabel& facts_;
+    TMapView& map_;
     std::unique_ptr<TExploreModel> model_;
     std::unique_ptr<TExploreFilter> filter_;
     std::unique_ptr<TMountainCompleter> completer_;
-    std::unique_ptr<TExploreMap> map_;
     std::vector<int> rowOfMark_;
     bool shown_ = false;
     int selected_ = -1;

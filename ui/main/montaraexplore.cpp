@@ -98,8 +98,9 @@ void TfMontara::LeaveExplore() {
     if (!Exploring()) {
         return;
     }
-    pExplorer->Hide();
+    // The map back at its quiz size first, so that it takes its quiz view back as it was.
     pLayout->ShowBeside(false);
+    pExplorer->Hide();
     const TQuizShown shown = std::move(*oQuizShown);
     oQuizShown.reset();
     for (const auto& [control, hidden] : shown.Hidden) {
