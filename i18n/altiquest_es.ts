@@ -791,22 +791,22 @@
     <message>
         <location filename="../ui/explore/exploremodel.cpp" line="+93"/>
         <source>Mountain</source>
-        <translation type="unfinished">Montaña</translation>
+        <translation>Montaña</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elevation</source>
-        <translation type="unfinished">Altitud</translation>
+        <translation>Altitud</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Range/region</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordillera/región</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Países</translation>
     </message>
 </context>
 <context>
@@ -814,22 +814,22 @@
     <message>
         <location filename="../ui/main/explorer.cpp" line="+27"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search a mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una montaña</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la montaña</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Mountains of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Montañas de la lista</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1155,7 @@ Se ha reducido automáticamente al máximo disponible.</translation>
         <location line="+4"/>
         <source>Explore m&amp;ap</source>
         <extracomment>Explore shows the list&apos;s mountains on the map and in a table, with a search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Explorar el &amp;mapa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1275,7 +1275,7 @@ No se puede preparar el cuestionario de ubicación.</translation>
         <location filename="../ui/main/montaraexplore.cpp" line="+71"/>
         <source>%1: %2 - Explore map.</source>
         <extracomment>The title while exploring: %1 the program&apos;s caption, %2 the mountain list&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 - Explorar el mapa.</translation>
     </message>
 </context>
 <context>

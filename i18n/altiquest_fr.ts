@@ -791,22 +791,22 @@
     <message>
         <location filename="../ui/explore/exploremodel.cpp" line="+93"/>
         <source>Mountain</source>
-        <translation type="unfinished">Sommet</translation>
+        <translation>Sommet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elevation</source>
-        <translation type="unfinished">Altitude</translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Range/region</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne/région</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
 </context>
 <context>
@@ -814,22 +814,22 @@
     <message>
         <location filename="../ui/main/explorer.cpp" line="+27"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search a mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une montagne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la montagne</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Mountains of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagnes de la liste</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1155,7 @@ Il est ramené au maximum disponible.</translation>
         <location line="+4"/>
         <source>Explore m&amp;ap</source>
         <extracomment>Explore shows the list&apos;s mountains on the map and in a table, with a search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Explorer la carte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1275,7 +1275,7 @@ Le quiz «&#x202f;Localisation&#x202f;» ne peut pas être préparé.</translati
         <location filename="../ui/main/montaraexplore.cpp" line="+71"/>
         <source>%1: %2 - Explore map.</source>
         <extracomment>The title while exploring: %1 the program&apos;s caption, %2 the mountain list&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: %2 - Explorer la carte.</translation>
     </message>
 </context>
 <context>

@@ -791,22 +791,22 @@
     <message>
         <location filename="../ui/explore/exploremodel.cpp" line="+93"/>
         <source>Mountain</source>
-        <translation type="unfinished">Montagna</translation>
+        <translation>Montagna</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elevation</source>
-        <translation type="unfinished">Altitudine</translation>
+        <translation>Altitudine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Range/region</source>
-        <translation type="unfinished"></translation>
+        <translation>Catena/regione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesi</translation>
     </message>
 </context>
 <context>
@@ -814,22 +814,22 @@
     <message>
         <location filename="../ui/main/explorer.cpp" line="+27"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search a mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca una montagna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mountain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della montagna</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Mountains of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagne dell&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1155,7 @@ Riportato automaticamente al massimo disponibile.</translation>
         <location line="+4"/>
         <source>Explore m&amp;ap</source>
         <extracomment>Explore shows the list&apos;s mountains on the map and in a table, with a search.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esplora la &amp;mappa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1275,7 +1275,7 @@ Impossibile preparare il quiz sulla posizione.</translation>
         <location filename="../ui/main/montaraexplore.cpp" line="+71"/>
         <source>%1: %2 - Explore map.</source>
         <extracomment>The title while exploring: %1 the program&apos;s caption, %2 the mountain list&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 - Esplora la mappa.</translation>
     </message>
 </context>
 <context>
