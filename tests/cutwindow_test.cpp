@@ -58,7 +58,10 @@ TEST_F(CutWindowTest, ACutWindowScrollsToTheFocusedControlAndNoFurther) {
     const int atTheBox = bar.value();
     EXPECT_LT(atTheBox, atTheGrid);
     EXPECT_EQ(atTheBox, window->cbCountry1->x() - 6) << "no further than the box needs";
-    window->cbCountry3->setFocus();
+    // The second box lies in view whatever country it names; the third's width follows its
+    // name, which may reach beyond the view.
+    ASSERT_TRUE(view.contains(Shown(*scroller, *window->cbCountry2)));
+    window->cbCountry2->setFocus();
     EXPECT_EQ(bar.value(), atTheBox) << "a control in view does not move the window";
 }
 
