@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/datafiles.h"
 #include "mountaindata/locations.h"
 #include "mountaindata/worldmap.h"
@@ -87,8 +88,15 @@ void TMapPanel::Fit() {
 void TMapPanel::ReadWorld(const std::string& folder) {
     TWorldMap map;
     ReadWorldMap(map, folder);
+    TCountryCodes codes;
+    ReadCountryCodesIfAny(codes, folder, nullptr, MapCountryCodesFile);
     map_->SetWorldMap(std::move(map));
     map_->SetDetailFolder(folder);
+    mapCodes_ = std::move(codes);
+}
+
+void TMapPanel::NameCountries(const std::string& language) {
+    map_->SetCountryNames(TCountryNames(mapCodes_, language));
 }
 
 void TMapPanel::ReadSummits(const TMountains& mountains, const std::string& folder) {

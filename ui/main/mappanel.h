@@ -39,7 +39,10 @@ public:
     int Height() const;  // of the panel as laid out: 0 while hidden
     void Fit();          // to the room the scroll area gives it
 
+    // The world map and the codes of its countries (none without mapcountrycodes.txt).
     void ReadWorld(const std::string& folder);
+    // The map paints its countries' names by their codes in the language (the one in use).
+    void NameCountries(const std::string& language);
     // The summits of the mountains by their position in the table, found by name without the
     // twin mark, so that a mountain of two lists has one place. Throws what the reader throws.
     void ReadSummits(const TMountains& mountains, const std::string& folder);
@@ -78,4 +81,5 @@ private:
     std::vector<std::optional<TGeoPoint>> summits_;
     std::string summitsError_;
     std::string listCode_;  // of the quiz set up
+    TCountryCodes mapCodes_;
 };

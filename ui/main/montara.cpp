@@ -100,6 +100,7 @@ void TfMontara::FormCreate(QObject*) {
     }
     // In the language the translations speak, which may have been chosen after the reading.
     aCountryNames = TCountryNames(aCountryCodes, StdStr(LanguageInUse()));
+    pMapPanel->NameCountries(StdStr(LanguageInUse()));
     Randomize(QDateTime::currentMSecsSinceEpoch());
     SetUpKeptQuiz();
     OpenStore();
