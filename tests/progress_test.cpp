@@ -375,7 +375,9 @@ void PrintTo(const TDamageCase& c, std::ostream* out) {
 
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<TDamageCase> {};
 
-// The damaged file is moved aside as it was, a new one serves, and one message names both.
+// The damaged file is moved aside as it was, a new one serves, and one message names both. A
+// file that opens but fails the check is found by the background check, whose verdict comes
+// with the reports once it has ended.
 TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     {
         auto store = Open();
@@ -389,10 +391,11 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     now = QDateTime(QDate(2026, 3, 14), QTime(12, 0)).toMSecsSinceEpoch();
     {
         auto store = Open();
-        EXPECT_TRUE(store->InFile());
+        store->AwaitCheck();
         const QString moved = Path() + ".broken-2026-03-14";
         EXPECT_EQ(Reports(*store), std::vector<std::string>{"Damaged " + Path().toStdString() +
                                                             " -> " + moved.toStdString()});
+        EXPECT_TRUE(store->InFile());
         EXPECT_EQ(FileBytes(moved), damaged);
         EXPECT_EQ(Reports(*store), std::vector<std::string>{});
         store->BeginSeries(Start());
@@ -400,6 +403,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     }
     GetParam().damage(Path());
     auto store = Open();
+    store->AwaitCheck();
     EXPECT_EQ(Reports(*store),
               std::vector<std::string>{"Damaged " + Path().toStdString() + " -> " +
                                        Path().toStdString() + ".broken-2026-03-14-2"})
