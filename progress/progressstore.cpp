@@ -76,11 +76,15 @@ auto TProgressStore::Written(const TWrite& write)
     }
 }
 
-std::vector<TStoreReport> TProgressStore::TakeReports() {
+void TProgressStore::ActOnCheck() {
     if (file_.DamageFound()) {
         MoveDamagedAside();
     }
-    return file_.TakeReports();
+}
+
+void TProgressStore::AwaitCheck() {
+    file_.AwaitCheck();
+    ActOnCheck();
 }
 
 // The damaged file keeps what was in it before; the new file, or memory when there is none,

@@ -55,7 +55,7 @@ public:
         TClock Clock;  // empty: the system clock
         int BusyTimeoutMs = 5000;
         // Called on the check's own thread when the background check of the file has its
-        // verdict, which the next TakeReports then acts on.
+        // verdict, for the owner to call ActOnCheck on its own.
         std::function<void()> CheckEnded;
     };
 
@@ -76,12 +76,13 @@ public:
     QSqlDatabase Database() const { return file_.Database(); }
     TMillis Now() const { return file_.Now(); }
 
-    // What happened to the file since the last call, oldest first, each told once. First the
-    // background check's verdict is taken: a file found damaged is moved aside here.
-    std::vector<TStoreReport> TakeReports();
-    // Waits until the background check of the file has ended (its verdict then comes with the
-    // next TakeReports).
-    void AwaitCheck() const { file_.AwaitCheck(); }
+    // What happened to the file since the last call, oldest first, each told once.
+    std::vector<TStoreReport> TakeReports() { return file_.TakeReports(); }
+    // Acts on the background check's verdict once it is in: a file found damaged is moved aside
+    // now, which the next TakeReports tells. Nothing while the check runs.
+    void ActOnCheck();
+    // Waits until the background check of the file has ended, then acts on its verdict.
+    void AwaitCheck();
     std::optional<TCheckDepth> CheckDepth() const { return file_.CheckDepth(); }
     // How often a file found damaged during the session was moved aside and its session's
     // series were written again into a new one, under new ids.

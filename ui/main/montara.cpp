@@ -91,5 +91,5 @@ void TfMontara::FormCreate(QObject*) {
     }
     Randomize(QDateTime::currentMSecsSinceEpoch());
     SetUpKeptQuiz();
-    OpenStore();
+    OpenStoreWhenShown();
 }
