@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QCoreApplication;
 
 // The program's command line. A terminal command (--help, --version, --check-data) runs
@@ -12,6 +14,11 @@ bool IsTerminalCommand(int argc, char* argv[]);
 // Runs the terminal command and gives the exit code; without a terminal command (no display
 // for the window) it says that the window needs a graphical session.
 int RunTerminalCommand(int argc, char* argv[]);
+
+// The data folder the window will read, as far as the arguments tell before QApplication exists
+// (--data FOLDER, or the default one), so that the files can be read while Qt starts;
+// AcceptWindowArguments settles it.
+std::string WindowDataFolder(int argc, char* argv[]);
 
 // Checks what is left of the arguments once QApplication took its own: prints the error and
 // gives false on an unknown option, a stray argument or a --data FOLDER that is no folder;

@@ -9,6 +9,7 @@
 #include "i18n/translations.h"
 #include "ui/help/help.h"
 #include "ui/main/montara.h"
+#include "ui/main/windowdata.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/guard.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     if (IsTerminalCommand(argc, argv) || !HasGraphicalSession(argc, argv)) {
         return RunTerminalCommand(argc, argv);
     }
+    // The window's data files are read while Qt starts; the window reports their errors.
+    const TWindowDataAhead readAhead(WindowDataFolder(argc, argv));
 
     QApplication application(argc, argv);
     InstallTranslations(application);

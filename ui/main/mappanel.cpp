@@ -10,8 +10,6 @@
 #include <utility>
 
 #include "mountaindata/datafiles.h"
-#include "mountaindata/locations.h"
-#include "mountaindata/worldmap.h"
 #include "quiz/facts.h"
 #include "ui/main/screenreader.h"
 #include "ui/map/mapview.h"
@@ -77,30 +75,31 @@ void TMapPanel::Fit() {
     client_.resize(client_.width(), StripHeight + panel);
 }
 
-void TMapPanel::ReadWorld(const std::string& folder) {
-    TWorldMap map;
-    ReadWorldMap(map, folder);
-    map_->SetWorldMap(std::move(map));
+void TMapPanel::SetWorld(TWorldMap world) {
+    map_->SetWorldMap(std::move(world));
 }
 
-void TMapPanel::ReadSummits(const TMountains& mountains, const std::string& folder) {
+void TMapPanel::PlaceSummits(const TMountains& mountains, const TLocations& places,
+                             std::exception_ptr readError) {
     summits_.assign(mountains.size(), std::nullopt);
     summitsError_ = "The mountain locations have not been read.";
-    TLocations locations;
-    try {
-        ReadLocations(locations, folder);
-    } catch (const std::exception& error) {
-        summitsError_ = std::string("The mountain locations could not be read: ") + error.what();
-        throw;
+    if (readError) {
+        try {
+            std::rethrow_exception(readError);
+        } catch (const std::exception& error) {
+            summitsError_ =
+                std::string("The mountain locations could not be read: ") + error.what();
+            throw;
+        }
     }
     summitsError_.clear();
-    std::map<std::string, TGeoPoint> places;
-    for (const TLocation& location : locations) {
-        places.emplace(location.Name, location.Summit);
+    std::map<std::string, TGeoPoint> byName;
+    for (const TLocation& location : places) {
+        byName.emplace(location.Name, location.Summit);
     }
     for (size_t i = 0; i < mountains.size(); ++i) {
-        const auto place = places.find(WithoutTwinMark(mountains[i].Name));
-        if (place != places.end()) {
+        const auto place = byName.find(WithoutTwinMark(mountains[i].Name));
+        if (place != byName.end()) {
             summits_[i] = place->second;
         }
     }

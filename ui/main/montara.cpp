@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 #include <functional>
+#include <utility>
 
 #include "mountaindata/datafolder.h"
-#include "progress/progressstore.h"
 #include "quiz/random.h"
 #include "ui/main/mappanel.h"
 #include "ui/main/placewatch.h"
+#include "ui/main/windowdata.h"
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/guard.h"
@@ -24,7 +26,14 @@ TfMontara* fMontara = nullptr;
 
 namespace {
 
-// Runs one reader; its error is reported and the start-up goes on unless the user ends it.
+void Rethrow(const std::exception_ptr& error) {
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+// Takes what one reader read; its error is reported and the start-up goes on unless the user
+// ends it.
 bool ReadReported(const std::function<void()>& read) {
     try {
         read();
@@ -75,17 +84,24 @@ void TfMontara::FormCreate(QObject*) {
     KeepOnScreen(*this);
 
     // Each file that cannot be read is reported; the continent data are read even when the
-    // mountains failed, so that the user learns of every broken file at once.
-    const bool goOn = ReadReported([this] {
-                          aMountains.clear();
-                          ReadMountains(aMountains, DataFolder());
-                      }) &&
-                      ReadReported([this] {
-                          aContinents = TAllContinentData{};
-                          ReadContinentData(aContinents, aWorldLimits, DataFolder());
-                      }) &&
-                      ReadReported([this] { pMapPanel->ReadWorld(DataFolder()); }) &&
-                      ReadReported([this] { pMapPanel->ReadSummits(aMountains, DataFolder()); });
+    // mountains failed, so that the user learns of every broken file at once. The program's
+    // start has read them while Qt started.
+    TWindowData data = TakeWindowData(DataFolder());
+    const bool goOn =
+        ReadReported([&] {
+            aMountains = std::move(data.Mountains);
+            Rethrow(data.MountainsError);
+        }) &&
+        ReadReported([&] {
+            aContinents = data.Continents;
+            aWorldLimits = data.WorldLimits;
+            Rethrow(data.ContinentsError);
+        }) &&
+        ReadReported([&] {
+            Rethrow(data.WorldError);
+            pMapPanel->SetWorld(std::move(data.World));
+        }) &&
+        ReadReported([&] { pMapPanel->PlaceSummits(aMountains, data.Summits, data.SummitsError); });
     if (!goOn) {
         return;
     }
