@@ -10,6 +10,7 @@
 #include "ui/help/help.h"
 #include "ui/main/montara.h"
 #include "ui/main/windowdata.h"
+#include "ui/toolkit/firstpaint.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/guard.h"
 
@@ -30,7 +31,6 @@ int main(int argc, char* argv[]) {
     if (!AcceptWindowArguments(application)) {
         return 1;
     }
-    QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.altiquest.Altiquest"));
 
     CreateForm(fMontara);
@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
     if (ProgramEnded()) {
         return 1;
     }
+    // The desktop takes the icon whenever it is set: it waits until the window is seen.
+    AfterFirstPaint(*fMontara, [] { QApplication::setWindowIcon(ProgramIcon()); });
     fMontara->show();
     QuitWhenShownIfAsked(*fMontara);
     return QApplication::exec();

@@ -1,6 +1,6 @@
 #include "progress/filecheck.h"
 
-#include <sqlite3.h>
+#include <dlfcn.h>
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -10,18 +10,42 @@
 
 namespace {
 
-// The SQLite connection behind Qt's, to stop its statement from another thread; none when Qt's
-// driver runs another SQLite than the one this program is linked with.
-sqlite3* HandleOf(const QSqlDatabase& db) {
+// SQLite's own call that stops a running statement from another thread, taken from the SQLite
+// library Qt's driver has loaded, so that it works on that library's connections; none when the
+// driver carries a SQLite of its own.
+using TInterrupt = void (*)(void*);
+
+struct TSqliteLibrary {
+    TInterrupt Interrupt = nullptr;
+    const char* (*Version)() = nullptr;
+};
+
+const TSqliteLibrary& LoadedSqlite() {
+    static const TSqliteLibrary library = [] {
+        TSqliteLibrary found;
+        if (void* loaded = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+            found.Interrupt = reinterpret_cast<TInterrupt>(dlsym(loaded, "sqlite3_interrupt"));
+            found.Version =
+                reinterpret_cast<const char* (*)()>(dlsym(loaded, "sqlite3_libversion"));
+        }
+        return found;
+    }();
+    return library;
+}
+
+// The SQLite connection behind Qt's, when that library can stop its statement.
+void* HandleOf(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    const TSqliteLibrary& library = LoadedSqlite();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 ||
+        library.Interrupt == nullptr || library.Version == nullptr) {
         return nullptr;
     }
     const QString version = Single(db, QStringLiteral("SELECT sqlite_version()")).toString();
-    if (version != QLatin1String(sqlite3_libversion())) {
+    if (version != QLatin1String(library.Version())) {
         return nullptr;
     }
-    return *static_cast<sqlite3* const*>(handle.constData());
+    return *static_cast<void* const*>(handle.constData());
 }
 
 }  // namespace
@@ -39,7 +63,7 @@ TFileCheck::~TFileCheck() {
     stopping_ = true;
     while (!done_) {
         if (handle_ != nullptr) {
-            sqlite3_interrupt(handle_);
+            LoadedSqlite().Interrupt(handle_);
         }
         finished_.wait_for(lock, std::chrono::milliseconds(5));
     }
@@ -85,7 +109,7 @@ TCheckVerdict TFileCheck::Checked(const QString& path, int busyTimeoutMs) {
                 owner.handle_ = nullptr;
             }
         } exposed{*this};
-        sqlite3* const handle = HandleOf(check.Db());
+        void* const handle = HandleOf(check.Db());
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             if (stopping_) {

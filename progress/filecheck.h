@@ -6,8 +6,6 @@
 #include <mutex>
 #include <thread>
 
-struct sqlite3;
-
 // How deep a check of the store's file goes: PRAGMA quick_check reads every page and record;
 // PRAGMA integrity_check also compares every index with its table, several times as long.
 enum class TCheckDepth { Quick, Whole };
@@ -46,8 +44,8 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable finished_;
     TCheckVerdict verdict_ = TCheckVerdict::Running;
-    bool done_ = false;          // the verdict is in and told
-    bool stopping_ = false;      // the owner is going: end as soon as possible
-    sqlite3* handle_ = nullptr;  // the check's connection while its statement may run
-    std::thread thread_;         // last, so that it starts once the rest is made
+    bool done_ = false;       // the verdict is in and told
+    bool stopping_ = false;   // the owner is going: end as soon as possible
+    void* handle_ = nullptr;  // the check's SQLite connection while its statement may run
+    std::thread thread_;      // last, so that it starts once the rest is made
 };
