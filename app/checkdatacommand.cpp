@@ -1,5 +1,6 @@
 #include "app/checkdatacommand.h"
 
+#include <QtGlobal>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -35,7 +36,9 @@ std::string FolderProblem(const std::string& path) {
     if (fs::is_directory(status)) {
         return "";
     }
-    return fs::exists(status) ? "not a folder" : "no such folder";
+    // The check prints them in English; the window's start words them (context "CommandLine").
+    return fs::exists(status) ? QT_TRANSLATE_NOOP("CommandLine", "not a folder")
+                              : QT_TRANSLATE_NOOP("CommandLine", "no such folder");
 }
 
 int RunDataCheck(const std::string& folder, std::FILE* out, std::FILE* err) {

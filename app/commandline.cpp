@@ -10,6 +10,7 @@
 #include "app/checkdatacommand.h"
 #include "app/defaultdatafolder.h"
 #include "app/graphicalsession.h"
+#include "i18n/translations.h"
 #include "mountaindata/datafolder.h"
 
 namespace {
@@ -36,11 +37,14 @@ void DeclareOptions(QCommandLineParser& parser) {
         QCoreApplication::translate("main",
                                     "Play with the data files of FOLDER instead of the installed "
                                     "ones (with --check-data: check them)."),
-        QStringLiteral("FOLDER")));
+        //: The value of --data in --help, as the options' descriptions name it.
+        QCoreApplication::translate("main", "FOLDER")));
     parser.addPositionalArgument(
-        QStringLiteral("FOLDER"),
+        //: The folder argument in --help, as the options' descriptions name it.
+        QCoreApplication::translate("main", "FOLDER"),
         QCoreApplication::translate("main", "The data folder to check, with --check-data."),
-        QStringLiteral("[FOLDER]"));
+        //: The folder argument in the usage line of --help, which may be left out.
+        QCoreApplication::translate("main", "[FOLDER]"));
 }
 
 QStringList Arguments(int argc, char* argv[]) {
@@ -77,18 +81,22 @@ bool IsTerminalCommand(int argc, char* argv[]) {
            parser.isSet(CheckDataOption);
 }
 
-int RunTerminalCommand(int argc, char* argv[]) {
+int RunTerminalCommand(int argc, char* argv[], const QString& language) {
     QCoreApplication application(argc, argv);
+    InstallTranslations(application, language);
     QCommandLineParser parser;
     DeclareOptions(parser);
     parser.process(application);  // answers --help and --version, and rejects unknown options
     if (!parser.isSet(CheckDataOption)) {
-        std::fputs(NoGraphicalSessionMessage, stderr);
+        std::fputs(
+            qPrintable(QCoreApplication::translate("CommandLine", NoGraphicalSessionMessage)),
+            stderr);
         return 1;
     }
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
-        return Fail(QStringLiteral("--check-data takes one folder"));
+        //: --check-data stays as it is.
+        return Fail(QCoreApplication::translate("CommandLine", "--check-data takes one folder"));
     }
     return RunDataCheck(folders.isEmpty() ? DataFolderOf(parser) : folders.first().toStdString());
 }
@@ -108,16 +116,18 @@ bool AcceptWindowArguments(const QCoreApplication& application) {
     DeclareOptions(parser);
     parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {
-        Fail(
-            QStringLiteral("a folder is read with --data FOLDER or --check-data FOLDER; see "
-                           "--help"));
+        //: --data FOLDER, --check-data FOLDER and --help stay as they are.
+        Fail(QCoreApplication::translate(
+            "CommandLine",
+            "a folder is read with --data FOLDER or --check-data FOLDER; see --help"));
         return false;
     }
     const std::string folder = DataFolderOf(parser);
     // A folder of one's own that is not there would open the window on an error per file.
     const std::string problem = parser.isSet(DataOption) ? FolderProblem(folder) : "";
     if (!problem.empty()) {
-        Fail(QString::fromStdString(folder + ": " + problem));
+        Fail(QString::fromStdString(folder) + QStringLiteral(": ") +
+             QCoreApplication::translate("CommandLine", problem.c_str()));
         return false;
     }
     SetDataFolder(folder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 class QCoreApplication;
@@ -12,8 +13,9 @@ class QCoreApplication;
 bool IsTerminalCommand(int argc, char* argv[]);
 
 // Runs the terminal command and gives the exit code; without a terminal command (no display
-// for the window) it says that the window needs a graphical session.
-int RunTerminalCommand(int argc, char* argv[]);
+// for the window) it says that the window needs a graphical session. Its texts (--help among
+// them) are in the chosen language (empty: the system's); --check-data reports in English.
+int RunTerminalCommand(int argc, char* argv[], const QString& language = QString());
 
 // The data folder the window will read, as far as the arguments tell before QApplication exists
 // (--data FOLDER, or the default one), so that the files can be read while Qt starts;

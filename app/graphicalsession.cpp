@@ -1,11 +1,15 @@
 #include "app/graphicalsession.h"
 
+#include <QtGlobal>
 #include <cstdlib>
 #include <cstring>
 
-const char* const NoGraphicalSessionMessage =
+//: Printed on a terminal without a display; "altiquest", DISPLAY, WAYLAND_DISPLAY and --help
+//: stay as they are.
+const char* const NoGraphicalSessionMessage = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "altiquest: the quiz window needs a graphical session (no DISPLAY or WAYLAND_DISPLAY is "
-    "set); see altiquest --help for what runs on a terminal\n";
+    "set); see altiquest --help for what runs on a terminal\n");
 
 namespace {
 

@@ -4,5 +4,5 @@
 // through QT_QPA_PLATFORM or -platform. Without one Qt would abort.
 bool HasGraphicalSession(int argc, char* argv[]);
 
-// The one line printed instead of Qt's abort.
+// The one line printed instead of Qt's abort, in English (translated in context "CommandLine").
 extern const char* const NoGraphicalSessionMessage;

@@ -9,6 +9,7 @@
 #include "i18n/translations.h"
 #include "ui/help/help.h"
 #include "ui/main/montara.h"
+#include "ui/main/settings.h"
 #include "ui/main/windowdata.h"
 #include "ui/toolkit/firstpaint.h"
 #include "ui/toolkit/forms.h"
@@ -20,14 +21,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Altiquest"));
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationVersion(QStringLiteral(ALTIQUEST_VERSION));
+    // The language chosen in Options > Language at an earlier run; empty: the system's.
+    const QString language = TSettings().Value(TSetting::Language);
     if (IsTerminalCommand(argc, argv) || !HasGraphicalSession(argc, argv)) {
-        return RunTerminalCommand(argc, argv);
+        return RunTerminalCommand(argc, argv, language);
     }
     // The window's data files are read while Qt starts; the window reports their errors.
     const TWindowDataAhead readAhead(WindowDataFolder(argc, argv));
 
     QApplication application(argc, argv);
-    InstallTranslations(application);
+    InstallTranslations(application, language);
     if (!AcceptWindowArguments(application)) {
         return 1;
     }

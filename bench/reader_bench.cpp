@@ -10,86 +10,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <new>
 #include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "bench/heap_counter.h"
 #include "mountaindata/continents.h"
 #include "mountaindata/mountains.h"
-
-// --- Live heap bytes, counted by a global operator new/delete with a size header.
-namespace {
-
-size_t liveBytes = 0;
-size_t peakBytes = 0;
-size_t allocations = 0;
-constexpr size_t Header = alignof(std::max_align_t);
-
-void* CountedNew(size_t size) {
-    void* block = std::malloc(size + Header);
-    if (!block) {
-        throw std::bad_alloc();
-    }
-    *static_cast<size_t*>(block) = size;
-    liveBytes += size;
-    ++allocations;
-    if (liveBytes > peakBytes) {
-        peakBytes = liveBytes;
-    }
-    return static_cast<char*>(block) + Header;
-}
-
-void CountedDelete(void* p) {
-    if (!p) {
-        return;
-    }
-    void* block = static_cast<char*>(p) - Header;
-    liveBytes -= *static_cast<size_t*>(block);
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(size_t size) {
-    return CountedNew(size);
-}
-void* operator new[](size_t size) {
-    return CountedNew(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedNew(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedNew(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept {
-    CountedDelete(p);
-}
-void operator delete[](void* p) noexcept {
-    CountedDelete(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    CountedDelete(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    CountedDelete(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    CountedDelete(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    CountedDelete(p);
-}
 
 namespace {
 
@@ -321,13 +249,13 @@ struct MemoryFigure {
 
 MemoryFigure MeasureMountainMemory(const std::string& name, const fs::path& folder, size_t lines) {
     TMountains table;
-    const size_t before = liveBytes;
-    const size_t calls = allocations;
-    peakBytes = liveBytes;
+    const size_t before = LiveHeapBytes();
+    const size_t calls = HeapAllocations();
+    RestartHeapPeak();
     ReadMountains(table, folder.string());
     const double fileSize = static_cast<double>(fs::file_size(folder / "mountains.txt"));
-    return {name, static_cast<double>(peakBytes - before) / fileSize,
-            static_cast<double>(allocations - calls) / static_cast<double>(lines)};
+    return {name, static_cast<double>(PeakHeapBytes() - before) / fileSize,
+            static_cast<double>(HeapAllocations() - calls) / static_cast<double>(lines)};
 }
 
 double SecondsOf(const std::function<void()>& run) {

@@ -1,6 +1,7 @@
 #include "i18n/countrynames.h"
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace {
@@ -27,6 +28,22 @@ std::string CountryDisplayName(const std::string& code, const std::string& langu
     name.toUTF8String(text);
     // ICU gives the code itself back when it knows no name.
     return text == code ? std::string() : text;
+}
+
+std::string OwnLanguageName(const std::string& language) {
+    const icu::Locale locale(LanguagePart(language).c_str());
+    icu::UnicodeString name;
+    locale.getDisplayLanguage(locale, name);
+    std::string text;
+    name.toUTF8String(text);
+    if (name.isEmpty() || text == LanguagePart(language)) {
+        return {};  // ICU gives the code itself back when it knows no name
+    }
+    const UChar32 first = name.char32At(0);
+    name.replace(0, U16_LENGTH(first), u_toupper(first));
+    text.clear();
+    name.toUTF8String(text);
+    return text;
 }
 
 bool ShowsNamesAsWritten(const std::string& language) {

@@ -13,6 +13,10 @@
 // code is not two capital letters A-Z or ICU knows no name for it.
 std::string CountryDisplayName(const std::string& code, const std::string& language);
 
+// A language's own name in itself as ICU gives it, its first letter upper-cased as a menu item
+// begins ("de": "Deutsch", "fr": "Français"); empty for a language ICU does not know.
+std::string OwnLanguageName(const std::string& language);
+
 // Whether a language shows the names as the data write them: English, "C", "POSIX" or none.
 bool ShowsNamesAsWritten(const std::string& language);
 
@@ -26,6 +30,9 @@ public:
     // ICU's name of the country in the language; the name as written under English, for a
     // country without a code, or for a code ICU knows no name for.
     std::string Shown(const std::string& nameAsWritten) const;
+
+    // Whether every name shows as written (English, or no codes).
+    bool AsWritten() const { return shown_.empty(); }
 
 private:
     std::map<std::string, std::string, std::less<>> shown_;  // by the name as written

@@ -12,6 +12,8 @@ namespace {
 const QString English = QStringLiteral("en");
 const QString ProgramFolder = QStringLiteral(":/i18n");
 
+QString languageInUse = English;
+
 // "de" of "de-CH" or "de_CH.UTF-8"; English for "C" and "POSIX".
 QString LanguagePart(const QString& name) {
     const QString part = name.section(QRegularExpression(QStringLiteral("[-_.@]")), 0, 0);
@@ -70,5 +72,10 @@ QString InstallTranslations(QCoreApplication& application, const QString& chosen
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Install(application, QStringLiteral("altiquest_translator"),
             QStringLiteral("altiquest_") + language, ProgramFolder);
+    languageInUse = language;
     return language;
+}
+
+QString LanguageInUse() {
+    return languageInUse;
 }

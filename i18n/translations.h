@@ -22,3 +22,7 @@ QString ChooseLanguage(const QString& chosen, const QStringList& uiLanguages);
 // LANG), in place of any this installed before, and gives the language in use. A missing Qt
 // translation leaves Qt's texts in English.
 QString InstallTranslations(QCoreApplication& application, const QString& chosen = QString());
+
+// The language the last InstallTranslations installed ("de", "en", ...): the help file, the
+// country names and the dates follow it. English before any.
+QString LanguageInUse();

@@ -1,8 +1,12 @@
 #include "quiz/countries.h"
 
 #include <QCheckBox>
+#include <QCollator>
+#include <QLocale>
+#include <QVariant>
 #include <algorithm>
 
+#include "i18n/translations.h"
 #include "mountaindata/utf8text.h"
 #include "quiz/mountainlists.h"
 #include "quiz/random.h"
@@ -52,15 +56,33 @@ size_t NamesToShow(const TNames& own, const std::set<std::string>& pool, size_t 
     return std::min(pool.size() + more.size(), boxes);
 }
 
+// The data's name of the country a box shows, beside its caption in the language in use.
+const char* const CountryProperty = "altiquestCountry";
+
 std::string Caption(const QCheckBox* box) {
     return Utf8Trim(StdStr(box->text()));
+}
+
+// Names as written keep the byte order the boxes always had (as UTF-8 sorts); names in another
+// language are sorted as that language sorts them.
+void SortShown(std::vector<std::pair<std::string, std::string>>& shownAndWritten, bool asWritten) {
+    if (asWritten) {
+        std::sort(shownAndWritten.begin(), shownAndWritten.end());
+        return;
+    }
+    QCollator collator{QLocale(LanguageInUse())};
+    std::sort(shownAndWritten.begin(), shownAndWritten.end(),
+              [&collator](const auto& a, const auto& b) {
+                  const int order = collator.compare(QStr(a.first), QStr(b.first));
+                  return order != 0 ? order < 0 : a < b;
+              });
 }
 
 // Draw outcomes map to sources: 3 own : 3 continent : 2 further for a list with a neighbour
 // pool (Australia, North America), 1 own : 1 continent for the other lists. A candidate already
 // shown is drawn again, source included.
 void DrawCaptions(const TNames& own, const TSources& lists, size_t shown,
-                  const TCountryBoxes& cbCountries) {
+                  const TCountryBoxes& cbCountries, const TCountryNames& countryNames) {
     static const int withFurther[] = {0, 0, 0, 1, 1, 1, 2, 2};
     static const int plain[] = {0, 1};
     const TNames* sources[] = {&own, lists.continent, lists.further};
@@ -78,10 +100,16 @@ void DrawCaptions(const TNames& own, const TSources& lists, size_t shown,
             names.push_back(std::move(candidate));
         }
     }
-    std::sort(names.begin(), names.end());  // byte order, as UTF-8 sorts
-    names.resize(cbCountries.size());
+    std::vector<std::pair<std::string, std::string>> boxes;  // shown, written
+    for (const std::string& name : names) {
+        boxes.emplace_back(countryNames.Shown(name), name);
+    }
+    SortShown(boxes, countryNames.AsWritten());
+    boxes.resize(cbCountries.size());
     for (size_t n = 0; n < cbCountries.size(); ++n) {
-        SetCaption(*cbCountries[n], names[n].empty() ? QString() : QStr(" " + names[n]));
+        const auto& [caption, name] = boxes[n];
+        SetCaption(*cbCountries[n], caption.empty() ? QString() : QStr(" " + caption));
+        cbCountries[n]->setProperty(CountryProperty, QStr(name));
     }
 }
 
@@ -109,11 +137,27 @@ void FillCountries(const std::string& continentCode, const std::vector<std::stri
 void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
                    const TAllContinentData& aContinents, const TCountryBoxes& cbCountries,
                    TCountryPools& pools) {
+    FillCountries(continentCode, countries, aContinents, cbCountries, pools, TCountryNames());
+}
+
+void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
+                   const TAllContinentData& aContinents, const TCountryBoxes& cbCountries,
+                   TCountryPools& pools, const TCountryNames& names) {
     // Without enough different names the redraws would never end; an empty name would show a
     // box without a country, so it is no candidate.
     const size_t shown =
         NamesToShow(countries, pools.Of(continentCode, aContinents), cbCountries.size());
-    DrawCaptions(countries, ListSources(continentCode, aContinents), shown, cbCountries);
+    DrawCaptions(countries, ListSources(continentCode, aContinents), shown, cbCountries, names);
+}
+
+std::string BoxCountry(const QCheckBox& box) {
+    const QVariant name = box.property(CountryProperty);
+    return name.isValid() ? StdStr(name.toString()) : Caption(&box);
+}
+
+void ShowPlaceholder(QCheckBox& box, const QString& caption) {
+    SetCaption(box, caption);
+    box.setProperty(CountryProperty, QVariant());
 }
 
 std::string CountriesAnswer(const TCountryBoxes& cbCountries,
@@ -121,10 +165,10 @@ std::string CountriesAnswer(const TCountryBoxes& cbCountries,
     std::string pattern;
     for (const QCheckBox* box : cbCountries) {
         // A box left empty shows no country, so it is never a right one.
-        const std::string caption = Caption(box);
+        const std::string name = BoxCountry(*box);
         const bool right =
-            !caption.empty() && std::any_of(countries.begin(), countries.end(),
-                                            [&](const auto& c) { return Utf8Trim(c) == caption; });
+            !name.empty() && std::any_of(countries.begin(), countries.end(),
+                                         [&](const auto& c) { return Utf8Trim(c) == name; });
         pattern += right ? '1' : '0';
     }
     return pattern;
@@ -147,4 +191,15 @@ std::vector<std::string> PatternCaptions(const TCountryBoxes& cbCountries,
         }
     }
     return captions;
+}
+
+std::vector<std::string> PatternCountries(const TCountryBoxes& cbCountries,
+                                          const std::string& pattern) {
+    std::vector<std::string> names;
+    for (size_t n = 0; n < cbCountries.size() && n < pattern.size(); ++n) {
+        if (pattern[n] == '1') {
+            names.push_back(BoxCountry(*cbCountries[n]));
+        }
+    }
+    return names;
 }

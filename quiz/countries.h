@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/continents.h"
 
 class QCheckBox;
+class QString;
 
 using TCountryBoxes = std::array<QCheckBox*, 5>;
 
@@ -41,7 +43,22 @@ void FillCountries(const std::string& continentCode, const std::vector<std::stri
                    const TAllContinentData& aContinents, const TCountryBoxes& cbCountries,
                    TCountryPools& pools);
 
-// "10010": the n-th character is "1" when box n shows one of the mountain's countries.
+// The same, each country captioned by its name in the language in use (names): sorted by the
+// bytes of the names as written, by the language's alphabetical order when translated. Each box
+// keeps the data's name of its country, by which the answer is judged and stored.
+void FillCountries(const std::string& continentCode, const std::vector<std::string>& countries,
+                   const TAllContinentData& aContinents, const TCountryBoxes& cbCountries,
+                   TCountryPools& pools, const TCountryNames& names);
+
+// The data's name of the country a box shows ("" for a box without one); for a box not filled
+// by FillCountries, its trimmed caption.
+std::string BoxCountry(const QCheckBox& box);
+
+// Captions a box with a text that names no country ("Country 1").
+void ShowPlaceholder(QCheckBox& box, const QString& caption);
+
+// "10010": the n-th character is "1" when box n shows one of the mountain's countries (compared
+// by the data's names, BoxCountry).
 std::string CountriesAnswer(const TCountryBoxes& cbCountries,
                             const std::vector<std::string>& countries);
 
@@ -51,3 +68,7 @@ std::string CountriesUserAnswer(const TCountryBoxes& cbCountries);
 // The captions, as the boxes show them, of the boxes whose character in the pattern is "1".
 std::vector<std::string> PatternCaptions(const TCountryBoxes& cbCountries,
                                          const std::string& pattern);
+
+// The data's names (BoxCountry) of the boxes whose character in the pattern is "1".
+std::vector<std::string> PatternCountries(const TCountryBoxes& cbCountries,
+                                          const std::string& pattern);

@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -68,18 +69,31 @@ std::string ThousandsSeparator() {
 
 namespace {
 
+// The three wordings of an interval, with the numbers as %1 and %2.
+const char* const LessThan = QT_TRANSLATE_NOOP("Elevations", "less than %1");
+const char* const MoreThan = QT_TRANSLATE_NOOP("Elevations", "more than %1");
+//: An item of the elevation list: the interval from %1 to %2 metres or feet, both included.
+const char* const Between = QT_TRANSLATE_NOOP("Elevations", "between %1 and %2");
+
+std::string Interval(TWording wording, const char* source, const std::string& low,
+                     const std::string& high = std::string()) {
+    QString text = Worded(wording, "Elevations", source);
+    text = high.empty() ? text.arg(QStr(low)) : text.arg(QStr(low), QStr(high));
+    return StdStr(text);
+}
+
 // Item k of the list: 0 "less than", 1 to 8 "between", 9 "more than".
-std::string IntervalText(const TLimits& limits, double factor, int k,
-                         const std::string& separator) {
+std::string IntervalText(const TLimits& limits, double factor, int k, const std::string& separator,
+                         TWording wording) {
     auto limit = [&](int i) { return GroupedNumberText(limits[i] * factor, separator); };
     if (k == 0) {
-        return "less than " + limit(1);
+        return Interval(wording, LessThan, limit(1));
     }
     if (k == LimitCount - 1) {
-        return "more than " + limit(LimitCount - 1);
+        return Interval(wording, MoreThan, limit(LimitCount - 1));
     }
-    return "between " + GroupedNumberText(limits[k] * factor + 1, separator) + " and " +
-           limit(k + 1);
+    return Interval(wording, Between, GroupedNumberText(limits[k] * factor + 1, separator),
+                    limit(k + 1));
 }
 
 }  // namespace
@@ -116,16 +130,16 @@ void FillElevations(const std::string& listCode, const std::string& unit,
     const std::string separator = ThousandsSeparator();
     cobElevation.clear();
     for (int k = 0; k < LimitCount; ++k) {
-        cobElevation.addItem(QStr(IntervalText(limits, factor, k, separator)));
+        cobElevation.addItem(QStr(IntervalText(limits, factor, k, separator, TWording::Shown)));
     }
     SetItemIndex(cobElevation, 0);
 }
 
-std::string ElevationClass(TLimits limits, const std::string& unit, int elevation) {
+int ElevationClassIndex(TLimits limits, const std::string& unit, int elevation) {
     const double factor = UnitFactor(unit);
     const double e = elevation;
     if (limits[LimitCount - 1] * factor < e) {
-        return IntervalText(limits, factor, LimitCount - 1, ThousandsSeparator());
+        return LimitCount - 1;
     }
     int found = -1;
     // Every interval is tried, so with limits out of order the last match wins.
@@ -134,5 +148,35 @@ std::string ElevationClass(TLimits limits, const std::string& unit, int elevatio
             found = i;
         }
     }
-    return found < 0 ? "" : IntervalText(limits, factor, found, ThousandsSeparator());
+    return found;
+}
+
+std::string IntervalText(const TLimits& limits, const std::string& unit, int item,
+                         TWording wording) {
+    if (item < 0 || item >= LimitCount) {
+        return "";
+    }
+    return IntervalText(limits, UnitFactor(unit), item, ThousandsSeparator(), wording);
+}
+
+std::string ElevationClass(TLimits limits, const std::string& unit, int elevation) {
+    return IntervalText(limits, unit, ElevationClassIndex(limits, unit, elevation),
+                        TWording::Shown);
+}
+
+QString UnitSymbol(const std::string& unit) {
+    //: The symbol of metres beside the elevation list.
+    return unit == "m" ? QCoreApplication::translate("Elevations", "m")
+                       //: The symbol of feet beside the elevation list.
+                       : QCoreApplication::translate("Elevations", "ft");
+}
+
+std::string ShownIntervalText(const std::string& stored) {
+    for (const char* source : {LessThan, MoreThan, Between}) {
+        if (const auto numbers = StoredArguments(source, stored)) {
+            return Interval(TWording::Shown, source, numbers->front(),
+                            numbers->size() > 1 ? numbers->back() : std::string());
+        }
+    }
+    return stored;
 }

@@ -1,39 +1,61 @@
 #include "quiz/facts.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "mountaindata/utf8text.h"
 #include "quiz/elevations.h"
+#include "ui/toolkit/qtext.h"
 
 namespace {
 
-std::string CountriesPart(const std::vector<std::string>& countries) {
-    std::string names;
+// The facts stand in one line, one after the other.
+const QString Between = QStringLiteral(" - ");
+
+QString CountriesPart(const std::vector<std::string>& countries, const TCountryNames& names) {
+    QString shown;
     int count = 0;
     for (const std::string& country : countries) {
         const std::string name = Utf8Trim(country);
         if (!name.empty()) {
-            names += (names.empty() ? "" : ", ") + name;
+            shown += (shown.isEmpty() ? QString() : QStringLiteral(", ")) + QStr(names.Shown(name));
             ++count;
         }
     }
     if (count == 0) {
-        return "";
+        return QString();
     }
-    return (count == 1 ? "Country: " : "Countries: ") + names;
+    //: A fact under the verdict: the %n countries the mountain stands in, listed as %1.
+    return QCoreApplication::translate("Facts", "Countries: %1", nullptr, count).arg(shown);
 }
 
 }  // namespace
 
 std::string FactsText(const TMountain& mountain, const std::string& unit) {
-    const std::string metres = NumberText(mountain.Elevation) + " m";
-    const std::string feet = NumberText(mountain.ElevationFt) + " ft";
-    std::string text = unit == "ft" ? feet + " (" + metres + ")" : metres + " (" + feet + ")";
+    return FactsText(mountain, unit, TCountryNames());
+}
+
+std::string FactsText(const TMountain& mountain, const std::string& unit,
+                      const TCountryNames& names) {
+    const QString metres = QStr(NumberText(mountain.Elevation));
+    const QString feet = QStr(NumberText(mountain.ElevationFt));
+    QString text;
+    if (unit == "ft") {
+        //: A fact under the verdict: the elevation in feet (%1), then in metres (%2).
+        text = QCoreApplication::translate("Facts", "%1 ft (%2 m)").arg(feet, metres);
+    } else {
+        //: A fact under the verdict: the elevation in metres (%1), then in feet (%2).
+        text = QCoreApplication::translate("Facts", "%1 m (%2 ft)").arg(metres, feet);
+    }
     const std::string region = Utf8Trim(mountain.Region);
     if (!region.empty()) {
-        text += " - Range/region: " + region;
+        //: A fact under the verdict: the mountain's range or region, as the data name it.
+        text +=
+            Between + QCoreApplication::translate("Facts", "Range/region: %1").arg(QStr(region));
     }
-    const std::string countries = CountriesPart(mountain.Countries);
-    if (!countries.empty()) {
-        text += " - " + countries;
+    const QString countries = CountriesPart(mountain.Countries, names);
+    if (!countries.isEmpty()) {
+        text += Between + countries;
     }
-    return text;
+    return StdStr(text);
 }

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "mountaindata/datafiles.h"
+#include "quiz/countries.h"
 #include "quiz/elevations.h"
 #include "quiz/mountainlists.h"
 #include "quiz/quizlist.h"
@@ -37,7 +39,9 @@ void ShowAnswerControls(TAnswerControl control, const std::array<QLabel*, 3>& la
     for (size_t n = 0; n < cbCountries.size(); ++n) {
         cbCountries[n]->setVisible(countries);
         if (countries) {
-            SetCaption(*cbCountries[n], QStringLiteral("Country %1").arg(n + 1));
+            //: A country box before the first question shows its number (%1).
+            ShowPlaceholder(*cbCountries[n], QCoreApplication::translate("NewQuiz", "Country %1")
+                                                 .arg(CountText(static_cast<long long>(n) + 1)));
         }
     }
 }
@@ -72,7 +76,7 @@ void ResetEvaluation(const TQuizWindow& window) {
     window.edName->clear();
     window.edEval->clear();
     SetColor(*window.edEval, TColor::Default);
-    window.laEval->setText(QStringLiteral("Evaluation:"));
+    window.laEval->setText(EvaluationCaption(0, 0));
     for (int row = 0; row < 4; ++row) {
         window.sgEval->item(row, 1)->setText(QString());
     }
@@ -101,29 +105,56 @@ std::string UnwinnableReason(TQuizKind kind, const std::string& listCode,
                              const TAllContinentData& aContinents, bool typedRanges,
                              const QComboBox& cobContinent) {
     if (KindInfo(kind).Answer == TAnswerControl::ContinentList) {
-        return cobContinent.count() == 0 ? "There is no continent to choose from." : "";
+        return cobContinent.count() == 0 ? StdStr(QCoreApplication::translate(
+                                               "NewQuiz", "There is no continent to choose from."))
+                                         : "";
     }
-    const std::string what =
-        KindInfo(kind).Answer == TAnswerControl::RegionList ? "range" : "country";
+    const bool ranges = KindInfo(kind).Answer == TAnswerControl::RegionList;
     if (listCode == WorldListCode) {
         for (const std::string& code : ContinentCodes) {
             if (ChoicesOffered(kind, code, aContinents, typedRanges)) {
                 return "";
             }
         }
-        return "No continent's " + what + " list could be read.";
+        return StdStr(ranges ? QCoreApplication::translate(
+                                   "NewQuiz", "No continent's range list could be read.")
+                             : QCoreApplication::translate(
+                                   "NewQuiz", "No continent's country list could be read."));
     }
     if (ChoicesOffered(kind, listCode, aContinents, typedRanges)) {
         return "";
     }
     const TMountainListInfo* list = MountainList(listCode);
-    return "The " + what + " list of " + (list ? list->Name : listCode) + " could not be read.";
+    const QString name = list ? ShownListText(list->Name) : QStr(listCode);
+    if (ranges) {
+        //: %1 names a mountain list ("Asia II").
+        return StdStr(
+            QCoreApplication::translate("NewQuiz", "The range list of %1 could not be read.")
+                .arg(name));
+    }
+    //: %1 names a mountain list ("Asia II").
+    return StdStr(
+        QCoreApplication::translate("NewQuiz", "The country list of %1 could not be read.")
+            .arg(name));
 }
 
 void SetTitle(int kind, const std::string& listCode, QLabel& stTitle) {
     const TMountainListInfo* list = MountainList(listCode);
-    stTitle.setText(QStr(WindowCaption + ": " + (list ? list->Title : "") + " - " +
-                         QuizKindNames.at(kind) + "."));
+    //: The quiz title: %1 the program's caption ("Geography quiz"), %2 the mountain list's title
+    //: ("European Mountains"), %3 the kind of quiz ("Mountain elevation").
+    stTitle.setText(QCoreApplication::translate("NewQuiz", "%1: %2 - %3.")
+                        .arg(QStr(WindowCaption()), list ? ShownListText(list->Title) : QString(),
+                             QStr(ShownKindName(kind))));
+}
+
+QString EvaluationCaption(int question, int questions) {
+    if (question <= 0) {
+        //: Above the evaluation grid before the first question.
+        return QCoreApplication::translate("NewQuiz", "Evaluation:");
+    }
+    //: Above the evaluation grid: the question on display (%1) of those of the series (%2).
+    return QCoreApplication::translate("NewQuiz", "Evaluation (%1/%2):")
+        .arg(CountText(question), CountText(questions));
 }
 
 void NewQuiz(int kind, int32_t questionsSet, const std::string& listCode,

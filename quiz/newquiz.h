@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,8 +30,12 @@ struct TQuizWindow {
     std::function<void(TPhase)> showPhase;  // the main button and what each phase enables
 };
 
-// "Geography quiz: European Mountains - Mountain elevation." and so on; kind is a stored number.
+// "Geography quiz: European Mountains - Mountain elevation." and so on, in the language in use;
+// kind is a stored number.
 void SetTitle(int kind, const std::string& listCode, QLabel& stTitle);
+
+// The evaluation label: "Evaluation:" before the first question (0), "Evaluation (3/20):" after.
+QString EvaluationCaption(int question, int questions);
 
 // Sets up a quiz of a kind (a stored number) over a mountain list: title, quiz list (positions
 // in aMountains), the answer controls of the kind, the choices that do not depend on the

@@ -1,15 +1,20 @@
 #include "quiz/phase.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
+// The three captions must differ in every language: the button is read back by its caption.
 QString PhaseCaption(TPhase phase) {
     switch (phase) {
         case TPhase::Start:
-            return QStringLiteral("Start");
+            //: The main button before a series: pressed, it begins the series (a verb).
+            return QCoreApplication::translate("Phase", "Start");
         case TPhase::Question:
-            return QStringLiteral("Question");
+            //: The main button after a verdict: pressed, it asks the next question.
+            return QCoreApplication::translate("Phase", "Question");
         case TPhase::Answer:
-            return QStringLiteral("Answer");
+            //: The main button while a question is asked: pressed, it judges the answer given.
+            return QCoreApplication::translate("Phase", "Answer");
     }
     return QString();
 }

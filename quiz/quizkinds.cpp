@@ -1,5 +1,7 @@
 #include "quiz/quizkinds.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::array<std::string, QuizKindCount> NamesByNumber() {
@@ -13,3 +15,9 @@ std::array<std::string, QuizKindCount> NamesByNumber() {
 }  // namespace
 
 const std::array<std::string, QuizKindCount> QuizKindNames = NamesByNumber();
+
+std::string ShownKindName(int stored) {
+    const std::optional<TQuizKind> kind = StoredKind(stored);
+    return kind ? QCoreApplication::translate("QuizKinds", KindInfo(*kind).Name).toStdString()
+                : std::string();
+}

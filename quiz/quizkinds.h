@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -23,9 +24,11 @@ struct TQuizKindInfo {
     // ordered; a new kind takes the next free number.
     int Stored;
     const char* SettingsName;  // in the settings file: "kind=elevation"
-    const char* Name;          // in the title and the statistics: "Mountain elevation"
-    const char* MenuItem;      // the Quiz menu item's object name
-    const char* MenuCaption;   // with its mnemonic
+    // The texts are the English sources of the translations (context "QuizKinds"), shown through
+    // ShownKindName and the menu.
+    const char* Name;         // in the title and the statistics: "Mountain elevation"
+    const char* MenuItem;     // the Quiz menu item's object name
+    const char* MenuCaption;  // with its mnemonic
     TAnswerControl Answer;
     TMountainNeeds Needs;
     bool WorldOnly;  // asked over the whole world alone: over one list the answer never changes
@@ -33,16 +36,21 @@ struct TQuizKindInfo {
 
 // The Quiz menu shows the kinds in this order.
 inline constexpr TQuizKindInfo QuizKinds[] = {
-    {TQuizKind::Elevation, 0, "elevation", "Mountain elevation", "mQuizElevation",
-     "Mountain &elevation", TAnswerControl::ElevationList, TMountainNeeds::Nothing, false},
-    {TQuizKind::Region, 1, "region", "Mountain range/region", "mQuizRegion",
-     "Mountain &range/region", TAnswerControl::RegionList, TMountainNeeds::Range, false},
-    {TQuizKind::Continent, 2, "continent", "Mountain continent", "mQuizContinent",
-     "Mountain co&ntinent", TAnswerControl::ContinentList, TMountainNeeds::Nothing, true},
-    {TQuizKind::Countries, 3, "countries", "Mountain countries", "mQuizCountries",
-     "Mountain &countries", TAnswerControl::CountryBoxes, TMountainNeeds::Nothing, false},
-    {TQuizKind::Location, 4, "location", "Mountain location", "mQuizLocation", "Mountain &location",
-     TAnswerControl::Map, TMountainNeeds::Summit, false},
+    {TQuizKind::Elevation, 0, "elevation", QT_TRANSLATE_NOOP("QuizKinds", "Mountain elevation"),
+     "mQuizElevation", QT_TRANSLATE_NOOP("QuizKinds", "Mountain &elevation"),
+     TAnswerControl::ElevationList, TMountainNeeds::Nothing, false},
+    {TQuizKind::Region, 1, "region", QT_TRANSLATE_NOOP("QuizKinds", "Mountain range/region"),
+     "mQuizRegion", QT_TRANSLATE_NOOP("QuizKinds", "Mountain &range/region"),
+     TAnswerControl::RegionList, TMountainNeeds::Range, false},
+    {TQuizKind::Continent, 2, "continent", QT_TRANSLATE_NOOP("QuizKinds", "Mountain continent"),
+     "mQuizContinent", QT_TRANSLATE_NOOP("QuizKinds", "Mountain co&ntinent"),
+     TAnswerControl::ContinentList, TMountainNeeds::Nothing, true},
+    {TQuizKind::Countries, 3, "countries", QT_TRANSLATE_NOOP("QuizKinds", "Mountain countries"),
+     "mQuizCountries", QT_TRANSLATE_NOOP("QuizKinds", "Mountain &countries"),
+     TAnswerControl::CountryBoxes, TMountainNeeds::Nothing, false},
+    {TQuizKind::Location, 4, "location", QT_TRANSLATE_NOOP("QuizKinds", "Mountain location"),
+     "mQuizLocation", QT_TRANSLATE_NOOP("QuizKinds", "Mountain &location"), TAnswerControl::Map,
+     TMountainNeeds::Summit, false},
 };
 
 constexpr int QuizKindCount = static_cast<int>(std::size(QuizKinds));
@@ -96,8 +104,12 @@ constexpr int ContinentKind = StoredNumber(TQuizKind::Continent);
 constexpr int CountriesKind = StoredNumber(TQuizKind::Countries);
 constexpr int LocationKind = StoredNumber(TQuizKind::Location);
 
-// The kinds' names indexed by stored number.
+// The kinds' names indexed by stored number, in English whatever the language.
 extern const std::array<std::string, QuizKindCount> QuizKindNames;
+
+// The name of the kind of a stored number as the windows show it, in the language in use
+// ("Mountain elevation"); empty for a number no kind has.
+std::string ShownKindName(int stored);
 
 // The slot of a list in laQuizLabels and cobQuizCombos; -1 for the other answer controls.
 constexpr int ListSlot(TAnswerControl control) {

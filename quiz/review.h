@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "i18n/countrynames.h"
+#include "quiz/quizkinds.h"
 #include "quiz/quizlist.h"
+#include "quiz/wording.h"
 
-// One falsely answered question of a series, as the end-of-quiz review lists it.
+// One falsely answered question of a series, as the end-of-quiz review lists it (in the language
+// in use).
 struct TMistake {
     size_t Mountain;      // position in the mountain table
     std::string Name;     // as the question showed it
@@ -15,6 +19,8 @@ struct TMistake {
 };
 
 using TMistakes = std::vector<TMistake>;
+
+// The texts are in the language in use.
 
 // "17 of 20 right (85%)", the rate as the evaluation grid shows it.
 std::string ScoreText(int correct, int asked);
@@ -32,5 +38,13 @@ std::string ReviewDetails(const TMistakes& mistakes);
 // The mountains of the mistakes, each once, in a new random order.
 TQuizList RepeatList(const TMistakes& mistakes);
 
-// Country captions as one answer: "Narnia, Oz", trimmed; "none" for no country.
-std::string CountryListText(const std::vector<std::string>& captions);
+// Country captions (or names) as one answer: "Narnia, Oz", trimmed; "none" for no country, in
+// the wording.
+std::string CountryListText(const std::vector<std::string>& captions,
+                            TWording wording = TWording::Shown);
+
+// An answer of the kind as the store keeps it (in English, CountryListText's names as the data
+// write them) as the review shows it in the language in use, country names by names; a text of
+// no known form stays as it is.
+std::string ShownStoredAnswer(TQuizKind kind, const std::string& stored,
+                              const TCountryNames& names);

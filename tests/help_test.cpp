@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "quiz/location.h"
+#include "spoken_language.h"
+#include "temp_folder.h"
+#include "ui/help/helptext.h"
 #include "window_fixture.h"
 
 namespace {
@@ -87,6 +90,7 @@ TEST_F(HelpTest, HelpTextHasItsSectionsInOrderWithFittingUnderlines) {
         {"Region entry.", '-'},
         {"Mountain elevation in feet.", '-'},
         {"Show map.", '-'},
+        {"Language.", '-'},
         {"Menu \"Help\".", '='},
         {"Help.", '-'},
         {"About.", '-'},
@@ -146,6 +150,39 @@ TEST_F(HelpTest, HelpTextGivesTheLocationTolerances) {
     EXPECT_EQ(told.captured(2).toStdString() + " mi", DistanceText(continent, "ft"));
     EXPECT_EQ(told.captured(3).toDouble(), world);
     EXPECT_EQ(told.captured(4).toStdString() + " mi", DistanceText(world, "ft"));
+}
+
+// The help of the language in use where there is a file of it, the English one otherwise; the
+// window shows the one of the language it speaks.
+TEST_F(HelpTest, HelpFileOfTheLanguageIsChosenWhenThereIsOne) {
+    TempFolder files;
+    files.Write("help.txt", "In English.\n");
+    files.Write("help_de.txt", "Auf Deutsch.\n");
+    const QString folder = QString::fromStdString(files.Str());
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {{"de", "Auf Deutsch.\n"},
+                 {"fr", "In English.\n"},
+                 {"en", "In English.\n"},
+                 {"", "In English.\n"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(HelpText(QString::fromLatin1(c.language), folder).toStdString(), c.text)
+            << c.language;
+    }
+    TempFolder empty;
+    EXPECT_EQ(HelpText(QStringLiteral("de"), QString::fromStdString(empty.Str())),
+              "The help text is missing from this build.");
+
+    const QString english = HelpText(QStringLiteral("en"), QStringLiteral(":/help"));
+    EXPECT_TRUE(english.startsWith("\"Altiquest\" application help.")) << "help.txt is built in";
+    for (const QString& language : ShippedLanguages()) {
+        const SpokenLanguage spoken(language);
+        CreateWindows();
+        EXPECT_EQ(help->Memo1->toPlainText(), HelpText(language, QStringLiteral(":/help")))
+            << language.toStdString();
+        TearDown();
+    }
 }
 
 }  // namespace

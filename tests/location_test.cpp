@@ -109,8 +109,11 @@ TEST(LocationVerdictTest, VerdictsInKilometresAndMiles) {
         const TLocationVerdict verdict = JudgeLocation(Everest, c.mark, c.list, c.unit);
         EXPECT_EQ(verdict.Right, c.right) << c.what;
         EXPECT_EQ(verdict.Text, c.text) << c.what;
-        EXPECT_EQ(verdict.Correct, c.correct) << c.what;
-        EXPECT_EQ(verdict.Given, c.mark ? CoordinatesText(*c.mark) : "") << c.what;
+        EXPECT_EQ(verdict.Correct.Shown, c.correct) << c.what;
+        EXPECT_EQ(verdict.Given.Shown, c.mark ? CoordinatesText(*c.mark) : "") << c.what;
+        // Under English the store keeps the answers as the review lists them.
+        EXPECT_EQ(verdict.Correct.Stored, c.correct) << c.what;
+        EXPECT_EQ(verdict.Given.Stored, verdict.Given.Shown) << c.what;
     }
 }
 

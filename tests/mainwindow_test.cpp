@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndStartCheckMarks) {
                            "Practise weakest", "Statistics...", "Exit"}));
     EXPECT_EQ(captions(window->findChild<QMenu*>("mOptions")),
               QStringList({"Number of questions ...", "Mountains list", "Region entry", "-",
-                           "Mountain elevation in feet", "Show map"}));
+                           "Mountain elevation in feet", "Show map", "-", "Language"}));
     EXPECT_EQ(
         captions(window->findChild<QMenu*>("mOptionsList")),
         QStringList({"Mountains of Africa", "Mountains of Asia I", "Mountains of Asia II",
@@ -146,6 +146,9 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndStartCheckMarks) {
     EXPECT_EQ(captions(window->findChild<QMenu*>("mOptionsRegion")),
               QStringList({"Manual entry", "Selection list"}));
     EXPECT_EQ(captions(window->findChild<QMenu*>("mHelp")), QStringList({"Help", "About"}));
+    EXPECT_EQ(
+        captions(window->findChild<QMenu*>("mOptionsLanguage")),
+        QStringList({"System default", "Deutsch", "English", "Español", "Français", "Italiano"}));
 
     const struct {
         TMenuItem* item;
@@ -155,7 +158,8 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndStartCheckMarks) {
                  {window->moptionsListEU, true},        {window->mOptionsListNA, false},
                  {window->mOptionsListSA, false},       {window->mOptionsListAll, false},
                  {window->mOptionsRegionManual, false}, {window->mOptionsRegionSelection, true},
-                 {window->mOptionsFeet, false},         {window->mOptionsMap, true}};
+                 {window->mOptionsFeet, false},         {window->mOptionsMap, true},
+                 {window->mOptionsLanguageSystem, true}};
     for (const auto& mark : marks) {
         EXPECT_EQ(mark.item->Checked(), mark.checked) << mark.item->objectName().toStdString();
         EXPECT_EQ(mark.item->Action()->isChecked(), mark.checked);

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +206,53 @@ TEST(DataCheckCommand, SaysWhenThePathIsNoFolder) {
     EXPECT_EQ(RunDataCheck(folder.File("limits.txt"), out, err), 1);
     EXPECT_EQ(ReadBack(out), folder.File("limits.txt") + ": not a folder\n");
     EXPECT_EQ(ReadBack(err), folder.File("limits.txt") + ": 1 problem in all\n");
+}
+
+// The terminal commands speak the language chosen in Options > Language, else the system's,
+// Qt's own words of --help included; the data check reports in English whatever the language.
+TEST(TerminalLanguage, HelpSpeaksTheKeptOrTheSystemsLanguageAndTheCheckEnglish) {
+    const struct {
+        const char* kept;      // the settings file's language line; nullptr: no file
+        const char* language;  // LANGUAGE
+        std::vector<const char*> arguments;
+        const char* expected;  // in what the program prints
+    } cases[] = {
+        {nullptr, nullptr, {"--help"}, "Options:"},
+        {nullptr, "de", {"--help"}, "Optionen:"},
+        {"language=fr", nullptr, {"--help"}, "Options :"},
+        {"language=fr", "de", {"--help"}, "Options :"},
+        {"language=", "de", {"--help"}, "Optionen:"},
+        {"language=pt", "de", {"--help"}, "Optionen:"},
+        {"language=de", nullptr, {"--check-data", "nowhere"}, "nowhere: no such folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kept ? c.kept : "no settings") +
+                     ", LANGUAGE=" + (c.language ? c.language : ""));
+        TempFolder home;
+        if (c.kept) {
+            fs::create_directories(home.Path() / "config/Altiquest");
+            home.Write("config/Altiquest/altiquest.conf",
+                       std::string("[options]\n") + c.kept + "\n");
+        }
+        QProcessEnvironment environment;
+        environment.insert("PATH", qEnvironmentVariable("PATH"));
+        environment.insert("HOME", QString::fromStdString(home.Str()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.File("config")));
+        if (c.language) {
+            environment.insert("LANGUAGE", c.language);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        QStringList arguments;
+        for (const char* argument : c.arguments) {
+            arguments << argument;
+        }
+        program.start(QStringLiteral(ALTIQUEST_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const QString printed =
+            QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.expected))) << printed.toStdString();
+    }
 }
 
 // The icon must really draw: without Qt's SVG plugin the icon exists but paints nothing.

@@ -4,9 +4,13 @@
 //
 // Each test has a home of its own (private_home.h): what the program keeps, its settings and
 // its progress, would otherwise leak from one test into the next and into the real home.
+//
+// The tests speak English, as the program does under an English or C locale, whatever the
+// locale they run under: the program's English translation gives the plural forms.
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "i18n/translations.h"
 #include "private_home.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +23,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Altiquest"));
     QCoreApplication::setOrganizationName(QString());
     QApplication application(argc, argv);
+    InstallTranslations(application, QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     PrivateHome::Install();
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +198,10 @@ TEST_F(SettingsTest, DamagedValuesFallBackOneByOneAndTheFileServesAgain) {
         {"sound list beside a broken kind", "[quiz]\nlist=AF\nkind=7\n", "[quiz]\nlist=AF\n"},
         {"a list the program does not have", "[quiz]\nlist=ZZ\nkind=countries\n",
          "[quiz]\nkind=countries\n"},
+        {"languages the program does not ship", "[options]\nlanguage=pt\n", ""},
+        {"a language in capitals", "[options]\nlanguage=DE\n[quiz]\nlist=AF\n",
+         "[quiz]\nlist=AF\n"},
+        {"two languages at once", "[options]\nlanguage=de, fr\n", ""},
     };
     Start();
     for (const auto& c : cases) {
@@ -284,6 +289,64 @@ TEST_F(SettingsTest, KeptKindTheDataCannotServeFallsBackToElevationOverTheKeptLi
         EXPECT_EQ(window->btQuestion->text(), "Answer") << "a question is asked";
         EXPECT_FALSE(window->edName->text().isEmpty());
     }
+}
+
+// Options > Language: one item checked, the one kept; a new choice is kept at once, said to
+// take effect at the next start, and checked again after it; the start reads it for the
+// translations. A data folder that cannot be read does not keep the choice from being made.
+TEST_F(SettingsTest, LanguageChoiceIsKeptForTheNextStartAndSaidSo) {
+    const auto checkedLanguages = [this] {
+        std::vector<std::string> checked;
+        for (const QAction* action :
+             window->findChild<QMenu*>(QStringLiteral("mOptionsLanguage"))->actions()) {
+            if (action->isChecked()) {
+                checked.push_back(action->objectName().toStdString());
+            }
+        }
+        return checked;
+    };
+    const struct {
+        const char* choose;
+        const char* line;      // in the file afterwards
+        const char* language;  // as the start reads it
+        bool said;             // a message tells when the choice takes effect
+    } cases[] = {
+        {"mOptionsLanguageDe", "language=de", "de", true},
+        {"mOptionsLanguageDe", "language=de", "de", false},  // chosen already: nothing to say
+        {"mOptionsLanguageIt", "language=it", "it", true},
+        {"mOptionsLanguageEn", "language=en", "en", true},
+        {"mOptionsLanguageSystem", "language=", "", true},
+    };
+    Start();
+    EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"mOptionsLanguageSystem"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choose);
+        dialogs->messages.clear();
+        Choose(window->findChild<TMenuItem*>(QString::fromLatin1(c.choose)));
+        EXPECT_EQ(checkedLanguages(), std::vector<std::string>{c.choose});
+        ASSERT_EQ(dialogs->messages.size(), c.said ? 1u : 0u);
+        if (c.said) {
+            EXPECT_EQ(dialogs->messages[0].text,
+                      "The language you chose is spoken from the next start of Altiquest on.");
+            EXPECT_EQ(dialogs->messages[0].kind, TMsgKind::Information);
+        }
+        EXPECT_NE(FileText(ConfigPath()).find(std::string(c.line) + "\n"), std::string::npos);
+        EXPECT_EQ(TSettings().Value(TSetting::Language).toStdString(), c.language);
+        EXPECT_EQ(window->btQuestion->text(), "Start") << "this start speaks on as it did";
+        Restart();
+        EXPECT_EQ(checkedLanguages(), std::vector<std::string>{c.choose});
+    }
+
+    TearDown();
+    folder = std::make_unique<TempFolder>();  // no data at all: every reader reports
+    inside = std::make_unique<CurrentFolder>(folder->Path());
+    WriteConfig("[options]\nlanguage=fr\n");
+    CreateWindows();
+    EXPECT_FALSE(dialogs->errors.empty());
+    EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"mOptionsLanguageFr"});
+    Choose(window->mOptionsLanguageSystem);
+    EXPECT_EQ(checkedLanguages(), std::vector<std::string>{"mOptionsLanguageSystem"});
+    EXPECT_EQ(TSettings().Value(TSetting::Language).toStdString(), "");
 }
 
 TEST_F(SettingsTest, FolderInPlaceOfTheFileNeitherStopsTheStartNorTheQuiz) {

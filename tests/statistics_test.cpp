@@ -5,19 +5,28 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "i18n/translations.h"
 #include "progress/progressstore.h"
 #include "quiz/quizkinds.h"
+#include "regional_settings.h"
+#include "ui/statistics/statisticsdata.h"
 #include "ui/statistics/statisticswindow.h"
 #include "ui/statistics/successchart.h"
 #include "ui/toolkit/qtext.h"
@@ -408,6 +417,228 @@ TEST(SuccessChart, LineOfManyPointsKeepsEachColumnsLowestAndHighest) {
     EXPECT_EQ(bottom, 100) << "so is the lowest";
     const QPolygonF few = ChartLine({20, 40, 60}, plot);
     EXPECT_EQ(few, QPolygonF({{10, 80}, {60, 60}, {110, 40}}));
+}
+
+// A store whose statistics cannot be read says so in one sentence that names the file.
+TEST_F(StatisticsTest, UnreadableProgressIsOneSentenceNamingTheFile) {
+    Store(History());
+    CreateWindowsOver(SmallWorld());
+    TfStatistics& s = Open();
+    const QString path = TProgressStore::DefaultPath();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "damage");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(QStringLiteral("DROP TABLE item"), other).isActive());
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    s.cobKind->setCurrentIndex(RegionKind);
+    const QString said = s.laEmpty->text();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The progress file %1 cannot be read: ").arg(path)))
+        << StdStr(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("item")) && said.endsWith(QLatin1Char('.')))
+        << StdStr(said);
+    EXPECT_EQ(said.count(QStringLiteral("cannot be read")), 1) << StdStr(said);
+    EXPECT_FALSE(s.laEmpty->isHidden());
+    EXPECT_EQ(Texts(s.laTotals), (std::vector<std::string>{"0", "0", "0", "0%", "none finished"}));
+}
+
+// The regional settings of a case: the C library's, whose thousands separator the counts take
+// as the quiz's numbers do, and Qt's default locale, which writes the number of a plural form.
+class TRegion {
+public:
+    explicit TRegion(const char* name) : settings_(name) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    }
+    ~TRegion() { QLocale::setDefault(saved_); }
+    TRegion(const TRegion&) = delete;
+    TRegion& operator=(const TRegion&) = delete;
+
+private:
+    RegionalSettings settings_;
+    QLocale saved_;
+};
+
+// The language in use, whose months the dates name, with the chart's and the totals' texts as a
+// translator would write them ("wording"): each plural message with its forms, chosen by the
+// language's rule (German: the first for 1; French: for 0 and 1).
+class TWordingTranslator : public QTranslator {
+public:
+    TWordingTranslator(const std::string& language, bool wording) : language_(language) {
+        InstallTranslations(*qApp, QString::fromStdString(language));
+        if (wording) {
+            QCoreApplication::installTranslator(this);
+        }
+    }
+    ~TWordingTranslator() override {
+        QCoreApplication::removeTranslator(this);
+        InstallTranslations(*qApp, QStringLiteral("en"));
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int n) const override {
+        const auto found = Texts().find({language_, source});
+        if (found == Texts().end()) {
+            return QString();
+        }
+        const bool one = language_ == "fr" ? n <= 1 : n == 1;
+        const std::vector<const char*>& forms = found->second;
+        return QString::fromUtf8(forms.size() == 1 || one ? forms[0] : forms[1]);
+    }
+
+private:
+    using TTexts = std::map<std::pair<std::string, std::string>, std::vector<const char*>>;
+    static const TTexts& Texts() {
+        static const TTexts texts = {
+            {{"de", "%Ln series, last %1"}, {"%Ln Serie, zuletzt %1", "%Ln Serien, zuletzt %1"}},
+            {{"de", "%Ln series, last %1, average of the last five %2"},
+             {"%Ln Serie, zuletzt %1, Mittel der letzten fünf %2",
+              "%Ln Serien, zuletzt %1, Mittel der letzten fünf %2"}},
+            {{"de", "%1%"}, {"%1\u00A0%"}},
+            {{"de", "d MMM yyyy"}, {"d. MMM yyyy"}},
+            {{"fr", "%Ln series, last %1"}, {"%Ln série, dernière %1", "%Ln séries, dernière %1"}},
+            {{"fr", "%Ln series, last %1, average of the last five %2"},
+             {"%Ln série, dernière %1, moyenne des cinq dernières %2",
+              "%Ln séries, dernière %1, moyenne des cinq dernières %2"}},
+            {{"fr", "%1%"}, {"%1\u202F%"}},
+            {{"fr", "d MMM yyyy"}, {"d MMM yyyy"}},
+        };
+        return texts;
+    }
+    std::string language_;
+};
+
+std::vector<int> Rates(int count, int each) {
+    return std::vector<int>(static_cast<size_t>(count), each);
+}
+
+// The plural forms follow the number of series in each language; the numbers in them, the
+// counts and the percentages are written as the region writes numbers, the chart's dates as
+// the language writes them, and everything stays as it was in English.
+TEST(StatisticsWording, PluralsDatesAndNumbersFollowTheLanguageAndTheRegion) {
+    const qint64 march14 = QDateTime(QDate(2026, 3, 14), QTime(12, 0)).toMSecsSinceEpoch();
+    const qint64 january5 = QDateTime(QDate(2026, 1, 5), QTime(12, 0)).toMSecsSinceEpoch();
+    const struct {
+        const char* region;
+        const char* language;  // in use
+        bool wording;          // the language's words for the texts given
+        std::vector<int> rates;
+        const char* description;
+        const char* dates;    // the chart's first and last date
+        const char* counts;   // 1234 and 7
+        const char* percent;  // 72.6
+    } cases[] = {
+        {"C", "en", false, {85}, "1 series, last 85%", "14 Mar 2026 - 5 Jan 2026", "1234 7", "73%"},
+        {"C", "en", false, Rates(1234, 80), "1234 series, last 80%, average of the last five 80%",
+         "14 Mar 2026 - 5 Jan 2026", "1234 7", "73%"},
+        {"en_US.UTF-8", "en", false, Rates(1234, 80),
+         "1,234 series, last 80%, average of the last five 80%", "14 Mar 2026 - 5 Jan 2026",
+         "1,234 7", "73%"},
+        {"de_DE.UTF-8",
+         "en",
+         false,
+         {60, 70},
+         "2 series, last 70%",
+         "14 Mar 2026 - 5 Jan 2026",
+         "1.234 7",
+         "73%"},
+        {"de_DE.UTF-8",
+         "de",
+         false,
+         {60, 70},
+         "2 series, last 70%",
+         "14 März 2026 - 5 Jan. 2026",
+         "1.234 7",
+         "73%"},
+        {"de_DE.UTF-8",
+         "de",
+         true,
+         {85},
+         "1 Serie, zuletzt 85\u00A0%",
+         "14. März 2026 - 5. Jan. 2026",
+         "1.234 7",
+         "73\u00A0%"},
+        {"de_DE.UTF-8",
+         "de",
+         true,
+         {60, 70},
+         "2 Serien, zuletzt 70\u00A0%",
+         "14. März 2026 - 5. Jan. 2026",
+         "1.234 7",
+         "73\u00A0%"},
+        {"de_DE.UTF-8", "de", true, Rates(1234, 80),
+         "1.234 Serien, zuletzt 80\u00A0%, Mittel der letzten fünf 80\u00A0%",
+         "14. März 2026 - 5. Jan. 2026", "1.234 7", "73\u00A0%"},
+        {"fr_FR.UTF-8",
+         "fr",
+         true,
+         {85},
+         "1 série, dernière 85\u202F%",
+         "14 mars 2026 - 5 janv. 2026",
+         "1\u202F234 7",
+         "73\u202F%"},
+        {"fr_FR.UTF-8",
+         "fr",
+         true,
+         {60, 70},
+         "2 séries, dernière 70\u202F%",
+         "14 mars 2026 - 5 janv. 2026",
+         "1\u202F234 7",
+         "73\u202F%"},
+        {"fr_FR.UTF-8", "fr", true, Rates(1234, 80),
+         "1\u202F234 séries, dernière 80\u202F%, moyenne des cinq dernières 80\u202F%",
+         "14 mars 2026 - 5 janv. 2026", "1\u202F234 7", "73\u202F%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.region) + " " + c.language + " " + c.description);
+        if (!RegionalSettings::Installed(c.region)) {
+            ADD_FAILURE() << "the locale " << c.region << " is missing (scripts/setup.sh)";
+            continue;
+        }
+        const TRegion region(c.region);
+        const TWordingTranslator language(c.language, c.wording);
+        TSuccessChart chart;
+        chart.SetSeries(c.rates, march14, january5);
+        EXPECT_EQ(StdStr(chart.Description()), c.description);
+        EXPECT_EQ(StdStr(chart.accessibleDescription()), c.description);
+        EXPECT_EQ(StdStr(ChartDate(march14) + " - " + ChartDate(january5)), c.dates);
+        EXPECT_EQ(StdStr(GroupedCount(1234) + " " + GroupedCount(7)), c.counts);
+        EXPECT_EQ(StdStr(PercentText(72.6)), c.percent);
+    }
+}
+
+// The window writes its counts as the region writes numbers, in the totals and in the table of
+// the mountains most often false.
+TEST_F(StatisticsTest, CountsAreWrittenAsTheRegionWritesNumbers) {
+    TPlayed series{"EU", ElevationKind, {}};
+    for (int n = 0; n < 1100; ++n) {
+        series.answers.emplace_back("Euro Peak 01", false);
+    }
+    for (int n = 0; n < 134; ++n) {
+        series.answers.emplace_back(Peak("Euro Peak ", 2 + n % 10), true);
+    }
+    Store({series});
+    CreateWindowsOver(SmallWorld());
+    const struct {
+        const char* region;
+        std::vector<std::string> totals;
+        const char* mostFalse;
+    } cases[] = {
+        {"C", {"1", "1234", "134", "11%", "11% (134 of 1234)"}, "1100"},
+        {"en_US.UTF-8", {"1", "1,234", "134", "11%", "11% (134 of 1,234)"}, "1,100"},
+        {"de_DE.UTF-8", {"1", "1.234", "134", "11%", "11% (134 of 1.234)"}, "1.100"},
+        {"fr_FR.UTF-8", {"1", "1\u202F234", "134", "11%", "11% (134 of 1\u202F234)"}, "1\u202F100"},
+    };
+    TfStatistics& s = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.region);
+        const TRegion region(c.region);
+        s.cobKind->setCurrentIndex(RegionKind);
+        s.cobKind->setCurrentIndex(ElevationKind);
+        EXPECT_EQ(Texts(s.laTotals), c.totals);
+        ASSERT_GE(s.sgMostFalse->rowCount(), 1);
+        EXPECT_EQ(StdStr(s.sgMostFalse->item(0, 1)->text()), c.mostFalse);
+    }
 }
 
 }  // namespace

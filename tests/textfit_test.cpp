@@ -1,5 +1,5 @@
 // Every text the shipped data can put into a control fits that control's text area, measured
-// with the fonts of this machine.
+// with the fonts of this machine, in every shipped language.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/continents.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/mountains.h"
 #include "quiz/elevations.h"
 #include "quiz/facts.h"
+#include "quiz/newquiz.h"
 #include "quiz/regions.h"
+#include "translation_state.h"
 #include "ui/toolkit/checkbox.h"
 #include "window_fixture.h"
 
@@ -43,7 +47,7 @@ int TextRoom(const QCheckBox& box) {
     return box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).width();
 }
 
-class TextFitTest : public MainWindowTest {
+class TextFitTest : public MainWindowTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         // Measured with a separator, which makes the numbers wider than without; where this
@@ -51,12 +55,15 @@ protected:
         const char* before = std::getenv("LC_ALL");
         savedLcAll = before ? std::optional<std::string>(before) : std::nullopt;
         setenv("LC_ALL", "en_US.UTF-8", 1);
+        SKIP_OR_FAIL_WITHOUT_TRANSLATION(GetParam());
+        InstallTranslations(*qApp, QString::fromStdString(GetParam()));
         CreateWindows();
         ASSERT_TRUE(dialogs->errors.empty()) << dialogs->errors.front();
         ReadMountains(mountains, "./data");
         ReadContinentData(continents, world, "./data");
     }
     void TearDown() override {
+        InstallTranslations(*qApp, QStringLiteral("en"));
         if (savedLcAll) {
             setenv("LC_ALL", savedLcAll->c_str(), 1);
         } else {
@@ -70,7 +77,7 @@ protected:
     TLimits world{};
 };
 
-TEST_F(TextFitTest, EveryIntervalOfEveryListFitsTheElevationList) {
+TEST_P(TextFitTest, EveryIntervalOfEveryListFitsTheElevationList) {
     QComboBox& combo = *window->cobElevation;
     const QFontMetrics metrics(combo.font());
     std::vector<std::string> codes(ContinentCodes.begin(), ContinentCodes.end());
@@ -87,7 +94,7 @@ TEST_F(TextFitTest, EveryIntervalOfEveryListFitsTheElevationList) {
     EXPECT_LE(combo.geometry().right(), window->laUElevation->x() - 1) << "clear of the unit";
 }
 
-TEST_F(TextFitTest, EveryRegionFitsTheRegionList) {
+TEST_P(TextFitTest, EveryRegionFitsTheRegionList) {
     QComboBox& combo = *window->cobRegion;
     const QFontMetrics metrics(combo.font());
     for (const std::string& code : ContinentCodes) {
@@ -105,7 +112,7 @@ TEST_F(TextFitTest, EveryRegionFitsTheRegionList) {
     }
 }
 
-TEST_F(TextFitTest, EveryContinentFitsTheContinentList) {
+TEST_P(TextFitTest, EveryContinentFitsTheContinentList) {
     QComboBox& combo = *window->cobContinent;
     const QFontMetrics metrics(combo.font());
     for (int i = 0; i < combo.count(); ++i) {
@@ -115,11 +122,11 @@ TEST_F(TextFitTest, EveryContinentFitsTheContinentList) {
 }
 
 // A count up to the size of the world list, which no series can exceed.
-TEST_F(TextFitTest, TheLongestEvaluationCountFitsItsLabel) {
+TEST_P(TextFitTest, TheLongestEvaluationCountFitsItsLabel) {
     Choose(window->mOptionsListAll);
     const int most = static_cast<int>(Probe::QuizMountains(*window).size());
     ASSERT_GT(most, 0);
-    const QString longest = QStringLiteral("Evaluation (%1/%1):").arg(most);
+    const QString longest = EvaluationCaption(most, most);  // "Evaluation (316/316):"
     QLabel& label = *window->laEval;
     EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(longest), label.contentsRect().width())
         << longest.toStdString();
@@ -133,7 +140,7 @@ TEST_F(TextFitTest, TheLongestEvaluationCountFitsItsLabel) {
 
 // The facts of every shipped mountain, in either unit, fit their line under the verdict, which
 // keeps clear of the buttons beside it.
-TEST_F(TextFitTest, EveryMountainsFactsFitTheirLine) {
+TEST_P(TextFitTest, EveryMountainsFactsFitTheirLine) {
     QLabel& label = *window->laFacts;
     const QFontMetrics metrics(label.font());
     ASSERT_FALSE(mountains.empty());
@@ -151,13 +158,20 @@ TEST_F(TextFitTest, EveryMountainsFactsFitTheirLine) {
 
 // No caption runs into the next box; one that cannot fit is cut short with "…", and the
 // whole name stays the box's text, tooltip and accessible name.
-TEST_F(TextFitTest, EveryCountryCaptionStaysInsideItsBox) {
+TEST_P(TextFitTest, EveryCountryCaptionStaysInsideItsBox) {
     std::set<std::string> names;
     for (const TContinentData& c : continents) {
         names.insert(c.Countries.begin(), c.Countries.end());
     }
     for (const TMountain& m : mountains) {
         names.insert(m.Countries.begin(), m.Countries.end());
+    }
+    // The boxes show each country by ICU's name in the language.
+    TCountryCodes codes;
+    ReadCountryCodesIfAny(codes, "./data");
+    const TCountryNames shown(codes, GetParam());
+    for (const std::string& name : std::set<std::string>(names)) {
+        names.insert(shown.Shown(name));
     }
     Choose(window->mQuizCountries);
     QCheckBox* boxes[] = {window->cbCountry1, window->cbCountry2, window->cbCountry3,
@@ -190,5 +204,10 @@ TEST_F(TextFitTest, EveryCountryCaptionStaysInsideItsBox) {
     SetCaption(*window->cbCountry5, QStringLiteral(" Peru"));
     EXPECT_TRUE(window->cbCountry5->toolTip().isEmpty()) << "a short name after a long one";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(ShippedLanguageCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 }  // namespace

@@ -15,7 +15,7 @@ TfHelp* fHelp = nullptr;
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("fHelp"));
-    setWindowTitle(QString::fromStdString(WindowCaption));
+    setWindowTitle(QString::fromStdString(WindowCaption()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // Closing the main window ends the program even while help is shown.
@@ -26,7 +26,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Help text"));
+    Memo1->setAccessibleName(tr("Help text"));
     Memo1->setGeometry(5, 10, 1070, 465);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(17);
@@ -37,7 +37,8 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setPlainText(HelpText());
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    //: The button that closes the help window.
+    btClose = new QPushButton(tr("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(981, 488, 94, 31);
     connect(btClose, &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "ui/main/mappanel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -13,10 +14,16 @@
 #include "quiz/facts.h"
 #include "ui/main/screenreader.h"
 #include "ui/map/mapview.h"
+#include "ui/toolkit/errorwording.h"
 #include "ui/toolkit/eventwatch.h"
 #include "ui/toolkit/qtext.h"
 
 namespace {
+
+std::string NotRead() {
+    return StdStr(
+        QCoreApplication::translate("TMapPanel", "The mountain locations have not been read."));
+}
 
 // On a screen too small for the whole window the panel takes the free height, down to its
 // minimum, below which the window scrolls. The map stands a little apart from the buttons.
@@ -30,7 +37,7 @@ QScrollArea& Scroller(QMainWindow& window) {
 }  // namespace
 
 TMapPanel::TMapPanel(QMainWindow& window, QWidget& client, std::function<bool()> shown)
-    : window_(window), client_(client), shown_(std::move(shown)) {
+    : window_(window), client_(client), shown_(std::move(shown)), summitsError_(NotRead()) {
     facts_ = new QLabel(&client);
     facts_->setObjectName(QStringLiteral("laFacts"));
     facts_->setGeometry(10, 222, 905, 22);
@@ -82,13 +89,15 @@ void TMapPanel::SetWorld(TWorldMap world) {
 void TMapPanel::PlaceSummits(const TMountains& mountains, const TLocations& places,
                              std::exception_ptr readError) {
     summits_.assign(mountains.size(), std::nullopt);
-    summitsError_ = "The mountain locations have not been read.";
+    summitsError_ = NotRead();
     if (readError) {
         try {
             std::rethrow_exception(readError);
         } catch (const std::exception& error) {
-            summitsError_ =
-                std::string("The mountain locations could not be read: ") + error.what();
+            //: Why there is no location quiz: %1 is the error that stopped reading the locations.
+            summitsError_ = StdStr(QCoreApplication::translate(
+                                       "TMapPanel", "The mountain locations could not be read: %1")
+                                       .arg(QStr(ErrorMessage(error))));
             throw;
         }
     }
@@ -152,13 +161,14 @@ std::optional<TLocationVerdict> TMapPanel::JudgeMark(size_t mountain, const std:
 }
 
 void TMapPanel::AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
-                             bool right, bool withLine, const std::string& unit) {
+                             bool right, bool withLine, const std::string& unit,
+                             const TCountryNames& names) {
     map_->SetPointing(false);
     if (HasSummit(position)) {
         map_->AddSeriesMark(*summits_[position], right);
         map_->ShowAsked(*summits_[position], shownName, withLine);
     }
-    facts_->setText(QStr(FactsText(mountain, unit)));
+    facts_->setText(QStr(FactsText(mountain, unit, names)));
     facts_->show();
     Announce(*facts_);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/geopoint.h"
 #include "mountaindata/locations.h"
 #include "mountaindata/mountains.h"
@@ -49,7 +50,8 @@ public:
                       std::exception_ptr readError);
     bool HasSummit(size_t mountain) const;
     const TGeoPoint& Summit(size_t mountain) const { return *summits_.at(mountain); }
-    // Why no summit could be read, as the user is told it; empty once they were read.
+    // Why no summit could be read, as the user is told it (in the language in use); empty once
+    // they were read.
     const std::string& SummitsError() const { return summitsError_; }
 
     // A new quiz forgets the marks and frames its list: the world, or the area of a
@@ -63,9 +65,10 @@ public:
     std::optional<TLocationVerdict> JudgeMark(size_t mountain, const std::string& listCode,
                                               const std::string& unit) const;
     // The mountain's place and name on the map (withLine: joined to the user's mark), its mark
-    // of the series, and its facts under the verdict.
+    // of the series, and its facts under the verdict, the countries by the names given.
     void AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
-                      bool right, bool withLine, const std::string& unit);
+                      bool right, bool withLine, const std::string& unit,
+                      const TCountryNames& names);
 
 private:
     QMainWindow& window_;
@@ -75,5 +78,5 @@ private:
     QLabel* facts_;
     TMapView* map_;
     std::vector<std::optional<TGeoPoint>> summits_;
-    std::string summitsError_ = "The mountain locations have not been read.";
+    std::string summitsError_;
 };

@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+#include "i18n/translations.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/datafolder.h"
 #include "quiz/random.h"
 #include "ui/main/mappanel.h"
@@ -48,7 +50,7 @@ bool ReadReported(const std::function<void()>& read) {
 TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
     fMontara = this;
     setObjectName(QStringLiteral("fMontara"));
-    setWindowTitle(QStr(WindowCaption));
+    setWindowTitle(QStr(WindowCaption()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
@@ -98,6 +100,11 @@ void TfMontara::FormCreate(QObject*) {
             Rethrow(data.ContinentsError);
         }) &&
         ReadReported([&] {
+            // A file that does not read leaves every name as written.
+            aCountryCodes = std::move(data.CountryCodes);
+            Rethrow(data.CountryCodesError);
+        }) &&
+        ReadReported([&] {
             Rethrow(data.WorldError);
             pMapPanel->SetWorld(std::move(data.World));
         }) &&
@@ -105,6 +112,8 @@ void TfMontara::FormCreate(QObject*) {
     if (!goOn) {
         return;
     }
+    // In the language the translations speak, which may have been chosen after the reading.
+    aCountryNames = TCountryNames(aCountryCodes, StdStr(LanguageInUse()));
     Randomize(QDateTime::currentMSecsSinceEpoch());
     SetUpKeptQuiz();
     OpenStoreWhenShown();

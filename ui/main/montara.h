@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/continents.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/mountains.h"
 #include "quiz/countries.h"
 #include "quiz/mountainlists.h"
@@ -17,6 +19,7 @@
 #include "quiz/quizkinds.h"
 #include "quiz/quizlist.h"
 #include "quiz/review.h"
+#include "quiz/wording.h"
 #include "ui/main/mappanel.h"
 #include "ui/main/placewatch.h"
 #include "ui/main/progresslink.h"
@@ -129,6 +132,9 @@ public:
     TMenuItem* MenuItem2;
     TMenuItem* mOptionsFeet;
     TMenuItem* mOptionsMap;
+    TMenuItem* MenuItem3;
+    TMenuItem* mOptionsLanguage;
+    TMenuItem* mOptionsLanguageSystem;
     TMenuItem* mHelp;
     TMenuItem* mHelpHelp;
     TMenuItem* mHelpAbout;
@@ -145,6 +151,10 @@ private:
     void CreateMenu();
     TMenuItem* KindItem(TQuizKind kind) const;
     TMenuItem* ListItem(const std::string& code) const;  // nullptr for a code of no list
+    // The item of a language code ("" the system's); nullptr for a language not shipped.
+    TMenuItem* LanguageItem(const QString& code) const;
+    void ShowLanguageChosen(const QString& code);
+    void ChooseProgramLanguage(const QString& code);
     void SetDefaults();
 
     // Setting up a quiz (montarasetup.cpp).
@@ -169,8 +179,8 @@ private:
         bool Right = false;
         std::string Text;     // the verdict
         TColor Color{};       // the verdict field's
-        std::string Given;    // as the review lists it
-        std::string Correct;  // as the review lists it
+        TAnswerText Given;    // as the review lists it and the store keeps it
+        TAnswerText Correct;  // as the review lists it and the store keeps it
     };
     bool Askable(size_t position) const;
     void PrepareAnswer(const TMountain& mountain);
@@ -215,6 +225,8 @@ private:
     TMistakes aMistakes;      // of the last series, in the order asked
     TProgressLink aProgress;  // the store, the series mode and the repeat chain
     TCountryPools aCountryPools;
+    TCountryCodes aCountryCodes;               // of data/countrycodes.txt; none without the file
+    TCountryNames aCountryNames;               // in the language in use, by the data's names
     std::optional<std::string> sRegionsShown;  // the list code whose regions cobRegion holds
     QElapsedTimer tJudged;                     // since the last answer was judged
     int iSetups = 0;
@@ -223,8 +235,9 @@ private:
     std::array<QLabel*, 3> laQuizLabels{};
     std::array<QComboBox*, 3> cobQuizCombos{};
     std::array<QCheckBox*, 5> cbCountries{};
-    std::array<TMenuItem*, QuizKindCount> aKindItems{};      // by stored number
-    std::array<TMenuItem*, MountainListCount> aListItems{};  // in the order of MountainLists
+    std::array<TMenuItem*, QuizKindCount> aKindItems{};          // by stored number
+    std::array<TMenuItem*, MountainListCount> aListItems{};      // in the order of MountainLists
+    std::vector<std::pair<QString, TMenuItem*>> aLanguageItems;  // by code, "" the system's
     std::unique_ptr<TMapPanel> pMapPanel;
     std::optional<TSettings> oSettings;        // once the kept quiz is set up
     std::unique_ptr<TPlaceWatch> pPlaceWatch;  // goes before the settings it writes to

@@ -51,7 +51,7 @@ void TfMontara::PrepareAnswer(const TMountain& mountain) {
             break;
         case TAnswerControl::CountryBoxes:
             FillCountries(mountain.Continent, mountain.Countries, aContinents, cbCountries,
-                          aCountryPools);
+                          aCountryPools, aCountryNames);
             for (QCheckBox* box : cbCountries) {
                 box->setVisible(!box->text().isEmpty());  // a box without a country is no choice
             }
@@ -125,11 +125,14 @@ std::string TfMontara::CorrectAnswer(const TMountain& mountain) const {
 }
 
 // The answer given, judged against sAnswer; nullopt for a question that could not be asked.
+// The answers are judged by what they stand for, never by a translated text: the continent by
+// its place in the list, the countries by the data's names.
 std::optional<TfMontara::TJudgement> TfMontara::JudgeAnswer() const {
     std::string expected = sAnswer;
     std::string given;
-    std::string shownGiven;  // the answer as the user gave it, for the review
-    std::string correct = sAnswer;
+    bool typed = false;
+    TAnswerText answered;  // the answer as the user gave it
+    TAnswerText correct{sAnswer, sAnswer};
     const TAnswerControl control = KindInfo(Kind()).Answer;
     switch (control) {
         case TAnswerControl::Map: {
@@ -144,31 +147,57 @@ std::optional<TfMontara::TJudgement> TfMontara::JudgeAnswer() const {
         }
         case TAnswerControl::RegionList:
             if (mOptionsRegionManual->Checked()) {
-                shownGiven = StdStr(edRegion->text());
+                answered.Shown = answered.Stored = StdStr(edRegion->text());
+                typed = true;
                 expected = RemoveAccents(sAnswer);
-                given = RemoveAccents(shownGiven);
+                given = RemoveAccents(answered.Shown);
                 break;
             }
-            [[fallthrough]];
-        case TAnswerControl::ElevationList:
-        case TAnswerControl::ContinentList:
-            given = shownGiven = SelectedText(*cobQuizCombos[ListSlot(control)]);
+            given = answered.Shown = answered.Stored = SelectedText(*cobRegion);
             break;
+        case TAnswerControl::ElevationList: {
+            given = answered.Shown = SelectedText(*cobElevation);
+            const TLimits& limits = ListLimits(sList, aContinents, aWorldLimits);
+            const int asked =
+                mOptionsFeet->Checked()
+                    ? ElevationClassIndex(limits, "ft", aMountains[iAsked].ElevationFt)
+                    : ElevationClassIndex(limits, "m", aMountains[iAsked].Elevation);
+            answered.Stored =
+                IntervalText(limits, sUnit, cobElevation->currentIndex(), TWording::Stored);
+            correct.Stored = IntervalText(limits, sUnit, asked, TWording::Stored);
+            break;
+        }
+        case TAnswerControl::ContinentList: {
+            answered.Shown = SelectedText(*cobContinent);
+            const int chosen = cobContinent->currentIndex();
+            const std::vector<std::string> stored = ContinentChoices(TWording::Stored);
+            answered.Stored = chosen < static_cast<int>(stored.size()) ? stored[chosen] : "";
+            const std::string& continent = aMountains[iAsked].Continent;
+            correct.Stored = ContinentName(continent, TWording::Stored);
+            given = std::to_string(chosen);
+            expected = std::to_string(ContinentChoiceIndex(continent));
+            break;
+        }
         case TAnswerControl::CountryBoxes:
             given = CountriesUserAnswer(cbCountries);
-            shownGiven = CountryListText(PatternCaptions(cbCountries, given));
-            correct = CountryListText(PatternCaptions(cbCountries, sAnswer));
+            answered = {CountryListText(PatternCaptions(cbCountries, given)),
+                        CountryListText(PatternCountries(cbCountries, given), TWording::Stored)};
+            correct = {CountryListText(PatternCaptions(cbCountries, sAnswer)),
+                       CountryListText(PatternCountries(cbCountries, sAnswer), TWording::Stored)};
             break;
     }
     if (given != expected) {
-        return TJudgement{false, "False! Correct answer = " + ShownCorrectAnswer(), TColor::Red,
-                          shownGiven, correct};
+        //: The verdict of a false answer: %1 is the correct one.
+        return TJudgement{false,
+                          StdStr(tr("False! Correct answer = %1").arg(QStr(ShownCorrectAnswer()))),
+                          TColor::Red, answered, correct};
     }
-    if (expected == sAnswer) {
-        return TJudgement{true, "This is correct!", TColor::Lime, shownGiven, correct};
+    if (!typed || expected == sAnswer) {
+        return TJudgement{true, StdStr(tr("This is correct!")), TColor::Lime, answered, correct};
     }
-    return TJudgement{true, "Correctly spelled answer = " + sAnswer, TColor::Yellow, shownGiven,
-                      correct};
+    //: The verdict of a typed range without its accents: %1 is the range as the data write it.
+    return TJudgement{true, StdStr(tr("Correctly spelled answer = %1").arg(QStr(sAnswer))),
+                      TColor::Yellow, answered, correct};
 }
 
 // For a countries question: the captions of the right boxes as shown, each with its leading
@@ -181,5 +210,6 @@ std::string TfMontara::ShownCorrectAnswer() const {
     for (const std::string& caption : PatternCaptions(cbCountries, sAnswer)) {
         shown += (shown.empty() ? "" : ", ") + caption;
     }
-    return shown.empty() ? "none..." : shown;
+    //: The correct answer of a countries question where no box shows a right country.
+    return shown.empty() ? StdStr(tr("none...")) : shown;
 }

@@ -1,6 +1,7 @@
 // The quiz controls of the main window, where the layout places them.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,9 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "quiz/countries.h"
+#include "quiz/elevations.h"
+#include "quiz/newquiz.h"
 #include "quiz/regions.h"
 #include "ui/main/mainkeys.h"
 #include "ui/main/mappanel.h"
@@ -41,10 +45,9 @@ TWidget* Place(TWidget* widget, const char* name, int left, int top, int width, 
 }
 
 // A label is at least as wide as its text, whatever the font's metrics.
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top, int width,
-                 int height) {
-    auto* label =
-        Place(new QLabel(QString::fromUtf8(text), parent), name, left, top, width, height);
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                 int width, int height) {
+    auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
     label->resize(std::max(width, label->sizeHint().width()), height);
     return label;
 }
@@ -65,17 +68,17 @@ QFont FixedFont() {
     return font;
 }
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, const char* accessibleName, int left, int top,
-                   int width, int height) {
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& accessibleName, int left,
+                   int top, int width, int height) {
     auto* edit = Place(new QLineEdit(parent), name, left, top, width, height);
-    edit->setAccessibleName(QString::fromUtf8(accessibleName));
+    edit->setAccessibleName(accessibleName);
     return edit;
 }
 
-QComboBox* NewCombo(QWidget* parent, const char* name, const char* accessibleName, int left,
+QComboBox* NewCombo(QWidget* parent, const char* name, const QString& accessibleName, int left,
                     int top, int width, int height) {
     auto* combo = Place(new QComboBox(parent), name, left, top, width, height);
-    combo->setAccessibleName(QString::fromUtf8(accessibleName));
+    combo->setAccessibleName(accessibleName);
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // Styles that open the list as a menu around the selected item (Fusion among them) ignore
@@ -88,11 +91,14 @@ QComboBox* NewCombo(QWidget* parent, const char* name, const char* accessibleNam
 // The boxes stand 175 pixels apart; a longer name is cut short, clear of the next box.
 constexpr int CountryBoxMaxWidth = 168;
 
-QCheckBox* NewCountryBox(QWidget* parent, const char* name, const char* text, int left, int top) {
+// Captioned " Country 1" and so on, as the first countries question numbers them.
+QCheckBox* NewCountryBox(QWidget* parent, const char* name, int number, int left, int top) {
     auto* box = Place(new TCheckBox(parent), name, left, top, 84, 23);
     box->setFont(PixelFont(13));
     box->setMaximumWidth(CountryBoxMaxWidth);
-    SetCaption(*box, QString::fromUtf8(text));
+    ShowPlaceholder(
+        *box, QStringLiteral(" ") +
+                  QCoreApplication::translate("NewQuiz", "Country %1").arg(CountText(number)));
     return box;
 }
 
@@ -114,11 +120,20 @@ void SetUpGrid(QTableWidget& grid) {
     grid.setSelectionMode(QAbstractItemView::NoSelection);
     grid.setFont(FixedFont());
     grid.setTextElideMode(Qt::ElideNone);
-    grid.setAccessibleName(QStringLiteral("Evaluation grid"));
-    const char* titles[] = {"Questions", "Correct", "False", "Success"};
+    grid.setAccessibleName(QCoreApplication::translate("TfMontara", "Evaluation grid"));
+    const QString titles[] = {
+        //: A row head of the evaluation grid: the questions asked so far.
+        QCoreApplication::translate("TfMontara", "Questions"),
+        //: A row head of the evaluation grid: the answers that were right.
+        QCoreApplication::translate("TfMontara", "Correct"),
+        //: A row head of the evaluation grid: the answers that were false (a column head, not
+        //: a verdict).
+        QCoreApplication::translate("TfMontara", "False"),
+        //: A row head of the evaluation grid: the rate of right answers in per cent.
+        QCoreApplication::translate("TfMontara", "Success")};
     for (int row = 0; row < 4; ++row) {
         // Column 0 is the fixed title column: it looks like a header and cannot be selected.
-        auto* title = new QTableWidgetItem(QString::fromLatin1(titles[row]));
+        auto* title = new QTableWidgetItem(titles[row]);
         title->setFlags(Qt::ItemIsEnabled);
         title->setBackground(grid.palette().button());
         grid.setItem(row, 0, title);
@@ -142,37 +157,39 @@ void TfMontara::CreateControls() {
     setCentralWidget(scroller);
     KeepFocusInView(*scroller);
 
-    stTitle = Place(
-        new QLabel(QStringLiteral("Geography quiz: World mountains - Mountain elevation."), client),
-        "stTitle", 168, 5, 816, 38);
+    //: The quiz title until the first quiz is set up.
+    stTitle = Place(new QLabel(tr("Geography quiz: World mountains - Mountain elevation."), client),
+                    "stTitle", 168, 5, 816, 38);
     stTitle->setAlignment(Qt::AlignCenter);
     QFont titleFont = PixelFont(20);
     titleFont.setBold(true);
     stTitle->setFont(titleFont);
 
-    Label1 = NewLabel(client, "Label1", "Mountain", 10, 68, 74, 23);
-    edName = NewEdit(client, "edName", "Mountain", 93, 64, 250, 31);
+    //: The label of the field that names the mountain asked.
+    Label1 = NewLabel(client, "Label1", tr("Mountain"), 10, 68, 74, 23);
+    edName = NewEdit(client, "edName", tr("Mountain"), 93, 64, 250, 31);
     edName->setReadOnly(true);
     edName->setFocusPolicy(Qt::ClickFocus);
-    laElevation = NewLabel(client, "laElevation", "Elevation", 518, 68, 69, 23);
+    laElevation = NewLabel(client, "laElevation", tr("Elevation"), 518, 68, 69, 23);
     // The elevation and range lists are wider than drawn first, for their longest items
     // ("between 10,828 and 11,483"), and the unit label moves aside.
-    laUElevation = NewLabel(client, "laUElevation", "m", 878, 68, 15, 23);
-    laRegion = NewLabel(client, "laRegion", "Mountain range/region", 398, 104, 179, 23);
-    edRegion = NewEdit(client, "edRegion", "Mountain range/region", 591, 100, 266, 31);
-    cobElevation = NewCombo(client, "cobElevation", "Elevation", 601, 64, 272, 31);
-    laContinent = NewLabel(client, "laContinent", "Continent", 622, 140, 76, 23);
-    cobContinent = NewCombo(client, "cobContinent", "Continent", 713, 136, 154, 31);
+    laUElevation = NewLabel(client, "laUElevation", UnitSymbol("m"), 878, 68, 15, 23);
+    laRegion = NewLabel(client, "laRegion", tr("Mountain range/region"), 398, 104, 179, 23);
+    edRegion = NewEdit(client, "edRegion", tr("Mountain range/region"), 591, 100, 266, 31);
+    cobElevation = NewCombo(client, "cobElevation", tr("Elevation"), 601, 64, 272, 31);
+    laContinent = NewLabel(client, "laContinent", tr("Continent"), 622, 140, 76, 23);
+    cobContinent = NewCombo(client, "cobContinent", tr("Continent"), 713, 136, 154, 31);
     for (const std::string& continent : ContinentChoices()) {
         cobContinent->addItem(QStr(continent));
     }
     cobContinent->setCurrentIndex(0);
-    cobRegion = NewCombo(client, "cobRegion", "Mountain range/region", 591, 100, 284, 31);
+    cobRegion = NewCombo(client, "cobRegion", tr("Mountain range/region"), 591, 100, 284, 31);
     KeepClearOf(*laElevation, *cobElevation);
     KeepClearOf(*laRegion, *cobRegion);
     KeepClearOf(*laContinent, *cobContinent);
 
-    edEval = NewEdit(client, "edEval", "Evaluation", 10, 232, 857, 28);
+    //: The field of the verdict.
+    edEval = NewEdit(client, "edEval", tr("Evaluation"), 10, 232, 857, 28);
     edEval->setReadOnly(true);
     edEval->setFocusPolicy(Qt::ClickFocus);
     edEval->setFont(PixelFont(15));
@@ -183,7 +200,7 @@ void TfMontara::CreateControls() {
                        232, 94, 28);
     sgEval = Place(new QTableWidget(client), "sgEval", 984, 106, 160, 112);
     SetUpGrid(*sgEval);
-    laEval = NewLabel(client, "laEval", "Evaluation:", 984, 64, 83, 23);
+    laEval = NewLabel(client, "laEval", EvaluationCaption(0, 0), 984, 64, 83, 23);
     QFont evalFont = PixelFont(17);
     evalFont.setUnderline(true);
     laEval->setFont(evalFont);
@@ -192,14 +209,14 @@ void TfMontara::CreateControls() {
     laEval->setGeometry(sgEval->geometry().right() + 1 - EvalLabelWidth, 64, EvalLabelWidth, 23);
     laEval->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    cbCountry1 = NewCountryBox(client, "cbCountry1", " Country 1", 10, 152);
-    cbCountry2 = NewCountryBox(client, "cbCountry2", " Country 2", 181, 152);
-    cbCountry3 = NewCountryBox(client, "cbCountry3", " Country 3", 352, 152);
-    cbCountry4 = NewCountryBox(client, "cbCountry4", " Country 4", 10, 184);
-    cbCountry5 = NewCountryBox(client, "cbCountry5", " Country 5", 181, 184);
-    laCountries = NewLabel(client, "laCountries", "Countries:", 10, 120, 77, 23);
-    btCancel =
-        Place(new QPushButton(QStringLiteral("Cancel"), client), "btCancel", 928, 232, 94, 28);
+    cbCountry1 = NewCountryBox(client, "cbCountry1", 1, 10, 152);
+    cbCountry2 = NewCountryBox(client, "cbCountry2", 2, 181, 152);
+    cbCountry3 = NewCountryBox(client, "cbCountry3", 3, 352, 152);
+    cbCountry4 = NewCountryBox(client, "cbCountry4", 4, 10, 184);
+    cbCountry5 = NewCountryBox(client, "cbCountry5", 5, 181, 184);
+    laCountries = NewLabel(client, "laCountries", tr("Countries:"), 10, 120, 77, 23);
+    //: The button that cancels the series running.
+    btCancel = Place(new QPushButton(tr("Cancel"), client), "btCancel", 928, 232, 94, 28);
 
     connect(btQuestion, &QPushButton::clicked, this,
             [this] { Guarded([this] { btQuestionClick(btQuestion); }); });

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "quiz/newquiz.h"
 #include "quiz/random.h"
 #include "quiz/review.h"
 #include "quiz/scoring.h"
@@ -43,7 +44,8 @@ void TfMontara::btQuestionClick(QObject*) {
 }
 
 void TfMontara::btCancelClick(QObject*) {
-    Dialogs().MessageBox(WindowCaption, "Quiz canceled by user.", TMsgKind::Information);
+    Dialogs().MessageBox(WindowCaption(), StdStr(tr("Quiz canceled by user.")),
+                         TMsgKind::Information);
     EndSeries(false);
 }
 
@@ -62,7 +64,8 @@ bool TfMontara::StartSteps() {
         available += Askable(i) ? 1 : 0;
     }
     if (available == 0) {
-        Dialogs().MessageBox(WindowCaption, "There is no mountain to ask in this list.",
+        Dialogs().MessageBox(WindowCaption(),
+                             StdStr(tr("There is no mountain to ask in this list.")),
                              TMsgKind::Warning);
         return false;
     }
@@ -71,15 +74,16 @@ bool TfMontara::StartSteps() {
         aDone[i] = !Askable(i);
     }
     if (iQuestions > available) {
-        Dialogs().MessageBox(WindowCaption,
-                             "Number of questions exceeds number of mountains in the list!\r\n"
-                             "Auto-reset to maximum available.",
+        //: Two lines: the number of questions set is larger than the list; it is lowered.
+        Dialogs().MessageBox(WindowCaption(),
+                             WindowsLines(tr("Number of questions exceeds number of mountains in "
+                                             "the list!\nAuto-reset to maximum available.")),
                              TMsgKind::Warning);
         iQuestions = available;
     }
     iQuestion = 0;
     iCorrect = 0;
-    laEval->setText(QStringLiteral("Evaluation:"));
+    laEval->setText(EvaluationCaption(0, 0));
     for (int row = 0; row < 4; ++row) {
         sgEval->item(row, 1)->setText(QString());
     }
@@ -98,7 +102,7 @@ void TfMontara::QuestionSteps() {
         return;
     }
     ++iQuestion;
-    laEval->setText(QStringLiteral("Evaluation (%1/%2):").arg(iQuestion).arg(iQuestions));
+    laEval->setText(EvaluationCaption(iQuestion, iQuestions));
     edEval->clear();
     SetColor(*edEval, TColor::Default);
     edRegion->clear();
@@ -128,11 +132,12 @@ void TfMontara::AnswerSteps() {
     if (judged) {
         WriteVerdict(*edEval, QStr(judged->Text));
         SetColor(*edEval, judged->Color);
-        StoreAnswer(judged->Given, judged->Correct, judged->Right);
+        StoreAnswer(judged->Given.Stored, judged->Correct.Stored, judged->Right);
         if (judged->Right) {
             ++iCorrect;
         } else {
-            aMistakes.push_back({iAsked, StdStr(edName->text()), judged->Given, judged->Correct});
+            aMistakes.push_back(
+                {iAsked, StdStr(edName->text()), judged->Given.Shown, judged->Correct.Shown});
         }
     }
     FinishAnswer(judged && judged->Right);
@@ -144,7 +149,8 @@ void TfMontara::FinishAnswer(bool right) {
     ShowScore();
     if (iQuestion == iQuestions) {
         Dialogs().MessageBox(
-            WindowCaption, "All questions have been done. Quiz over.", TMsgKind::Information,
+            WindowCaption(), StdStr(tr("All questions have been done. Quiz over.")),
+            TMsgKind::Information,
             {ReviewSummary(iCorrect, iQuestion, aMistakes.size()), ReviewDetails(aMistakes)});
         EndSeries(true);
     } else {

@@ -23,7 +23,7 @@ void TfMontara::MapQuizSetUp() {
 
 void TfMontara::MapAnswerJudged(bool right) {
     pMapPanel->AnswerJudged(iAsked, aMountains[iAsked], edName->text(), right,
-                            KindInfo(Kind()).Answer == TAnswerControl::Map, sUnit);
+                            KindInfo(Kind()).Answer == TAnswerControl::Map, sUnit, aCountryNames);
 }
 
 // Without the map the window is exactly the strip's size again.

@@ -7,6 +7,7 @@
 
 #include "mountaindata/datafiles.h"
 #include "progress/progressstore.h"
+#include "quiz/elevations.h"
 #include "ui/main/montara.h"
 #include "ui/main/placewatch.h"
 #include "ui/main/settings.h"
@@ -51,8 +52,11 @@ void TfMontara::SetDefaults() {
     mOptionsRegionManual->SetChecked(manual);
     mOptionsRegionSelection->SetChecked(!manual);
     mOptionsFeet->SetChecked(TSettings::DefaultFlag(TSetting::Unit));
-    laUElevation->setText(QStr(sUnit));
+    laUElevation->setText(UnitSymbol(sUnit));
     mOptionsMap->SetChecked(TSettings::DefaultFlag(TSetting::MapShown));
+    // The language in the settings is the one this start speaks, so it is shown even when the
+    // data cannot be read and the kept quiz is never set up: it can be chosen anew all the same.
+    ShowLanguageChosen(TSettings().Value(TSetting::Language));
 }
 
 // A kept kind that cannot be set up (a data folder without the summits or a list's ranges)
@@ -78,7 +82,7 @@ void TfMontara::SetUpKeptQuiz() {
     const std::string reason = RefusalReason(kind, KindInfo(kind).WorldOnly ? WorldListCode : sList,
                                              mOptionsRegionManual->Checked());
     if (!reason.empty()) {
-        Dialogs().MessageBox(WindowCaption, reason, TMsgKind::Warning);
+        Dialogs().MessageBox(WindowCaption(), reason, TMsgKind::Warning);
         kind = KindNamed(TSettings::Default(TSetting::Kind));
     }
     KindItem(kind)->Click();

@@ -11,6 +11,7 @@
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/menuitem.h"
+#include "ui/toolkit/qtext.h"
 
 TQuizKind TfMontara::Kind() const {
     return StoredKind(iQuizType).value();
@@ -53,7 +54,9 @@ void TfMontara::SetPhase(TPhase phase) {
 std::string TfMontara::RefusalReason(TQuizKind kind, const std::string& listCode,
                                      bool typedRanges) const {
     if (KindInfo(kind).Needs == TMountainNeeds::Summit && !pMapPanel->SummitsError().empty()) {
-        return pMapPanel->SummitsError() + "\r\nThe location quiz cannot be set up.";
+        //: Two lines: why the mountain locations are missing (%1), then what follows from it.
+        return WindowsLines(
+            tr("%1\nThe location quiz cannot be set up.").arg(QStr(pMapPanel->SummitsError())));
     }
     return UnwinnableReason(kind, listCode, aContinents, typedRanges, *cobContinent);
 }
@@ -63,7 +66,7 @@ std::string TfMontara::RefusalReason(TQuizKind kind, const std::string& listCode
 bool TfMontara::QuizRefused(TQuizKind kind, const std::string& listCode, bool typedRanges) {
     const std::string reason = RefusalReason(kind, listCode, typedRanges);
     if (!reason.empty()) {
-        Dialogs().MessageBox(WindowCaption, reason, TMsgKind::Warning);
+        Dialogs().MessageBox(WindowCaption(), reason, TMsgKind::Warning);
     }
     return !reason.empty();
 }

@@ -52,7 +52,8 @@ void TfMontara::ForgetSeries() {
     mQuizRepeat->SetEnabled(false);
 }
 
-// The stored mistakes of the series to repeat, over the mountains of the list.
+// The stored mistakes of the series to repeat, over the mountains of the list, their answers in
+// the language in use whatever the language they were given in.
 TMistakes TfMontara::StoredMistakes() {
     const std::vector<TStoredMistake> stored = aProgress.Mistakes();
     if (stored.empty()) {
@@ -68,8 +69,9 @@ TMistakes TfMontara::StoredMistakes() {
     for (const TStoredMistake& mistake : stored) {
         const auto found = positions.find(mistake.Mountain);
         if (found != positions.end()) {
-            mistakes.push_back({found->second, StdStr(mistake.Mountain), StdStr(mistake.Given),
-                                StdStr(mistake.Correct)});
+            mistakes.push_back({found->second, StdStr(mistake.Mountain),
+                                ShownStoredAnswer(Kind(), StdStr(mistake.Given), aCountryNames),
+                                ShownStoredAnswer(Kind(), StdStr(mistake.Correct), aCountryNames)});
         }
     }
     return mistakes;

@@ -1,5 +1,6 @@
 #include "ui/main/progresslink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QObject>
 #include <map>
@@ -15,49 +16,68 @@ namespace {
 QString Unusable(TStoreProblem problem) {
     switch (problem) {
         case TStoreProblem::Sql:
-            return QStringLiteral(
+            //: %1 is the progress file's path, %2 the database's own words for the fault.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 cannot be used (%2). The quiz plays on, but its answers "
                 "are not stored.");
         case TStoreProblem::Locked:
-            return QStringLiteral(
+            //: %1 is the progress file's path.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 cannot be used (it is locked by another program). The "
                 "quiz plays on, but its answers are not stored.");
         case TStoreProblem::NoFolder:
-            return QStringLiteral(
+            //: %1 is the progress file's path.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 cannot be used (its folder cannot be made). The quiz "
                 "plays on, but its answers are not stored.");
         case TStoreProblem::NotWritable:
-            return QStringLiteral(
+            //: %1 is the progress file's path.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 cannot be used (it cannot be written). The quiz plays "
                 "on, but its answers are not stored.");
         case TStoreProblem::Damaged:
         case TStoreProblem::NotMovable:
-            return QStringLiteral(
+            //: %1 is the progress file's path.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 cannot be used (it is damaged and cannot be moved "
                 "aside). The quiz plays on, but its answers are not stored.");
     }
     return QString();
 }
 
-// The sentence of the event, with %1 for the file and %2 for the other file or the detail.
+// The sentence of the event, with %1 for the file and %2 for the other file or the detail, in
+// the language in use.
 QString Sentence(const TStoreReport& report) {
     switch (report.Event) {
         case TStoreEvent::Damaged:
-            return QStringLiteral(
+            //: %1 is the progress file's path, %2 the path it was moved to.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 was damaged. It was moved aside to %2, and a new one was "
                 "started.");
         case TStoreEvent::NewerVersion:
-            return QStringLiteral(
+            //: %1 is the progress file's path.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 was written by a newer version of Altiquest. It is left "
                 "unchanged, and the answers of this session are not stored.");
         case TStoreEvent::Unavailable:
             return Unusable(report.Problem);
         case TStoreEvent::WriteFailed:
-            return QStringLiteral(
+            //: %1 is the progress file's path, %2 the database's own words for the fault.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "An answer could not be stored in the progress file %1 (%2). The quiz plays on, "
                 "but its answers are no longer stored.");
         case TStoreEvent::Replaced:
-            return QStringLiteral(
+            //: %1 is the progress file's path.
+            return QCoreApplication::translate(
+                "ProgressLink",
                 "The progress file %1 was replaced while Altiquest was running, for example by "
                 "a reset in a second Altiquest. The answers from now on are stored in the new "
                 "file.");
@@ -135,7 +155,7 @@ void TProgressLink::Report() {
         }
     }
     if (!text.isEmpty()) {
-        Dialogs().MessageBox(WindowCaption, StdStr(text), TMsgKind::Warning);
+        Dialogs().MessageBox(WindowCaption(), StdStr(text), TMsgKind::Warning);
     }
 }
 

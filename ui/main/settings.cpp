@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "i18n/translations.h"
 #include "quiz/quizkinds.h"
 
 namespace {
@@ -56,6 +57,9 @@ const std::vector<TRow>& Rows() {
         {TSetting::MapShown, "map/shown", QStringLiteral("true"), {"false", "true"}},
         {TSetting::Left, "window/left", QString(), {}, true, -PlaceLimit, PlaceLimit},
         {TSetting::Top, "window/top", QString(), {}, true, -PlaceLimit, PlaceLimit},
+        // The language chosen in Options > Language, by its code; empty: the system's.
+        {TSetting::Language, "options/language", QString(),
+         QStringList{QString()} + ShippedLanguages()},
     };
     return rows;
 }

@@ -10,7 +10,7 @@ constexpr int MinimumQuestions = 10;
 
 // What the main window keeps between runs; each has one row in the table of settings.cpp: its
 // key in the file, its default and the check a read value must pass.
-enum class TSetting { List, Kind, Questions, Unit, RegionEntry, MapShown, Left, Top };
+enum class TSetting { List, Kind, Questions, Unit, RegionEntry, MapShown, Left, Top, Language };
 
 // The settings, kept between runs in an INI file. Every value is checked when read: an absent,
 // unknown or broken one reads as the default, so that no file, however damaged, stops the

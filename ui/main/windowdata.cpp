@@ -23,6 +23,11 @@ TWindowData ReadWindowData(const std::string& folder) {
     data.MountainsError = ErrorOf([&] { ReadMountains(data.Mountains, folder); });
     data.ContinentsError =
         ErrorOf([&] { ReadContinentData(data.Continents, data.WorldLimits, folder); });
+    data.CountryCodesError = ErrorOf([&] {
+        TCountryCodes codes;
+        ReadCountryCodesIfAny(codes, folder);
+        data.CountryCodes = std::move(codes);
+    });
     data.WorldError = ErrorOf([&] { ReadWorldMap(data.World, folder); });
     data.SummitsError = ErrorOf([&] { ReadLocations(data.Summits, folder); });
     return data;

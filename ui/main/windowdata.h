@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mountaindata/continents.h"
+#include "mountaindata/countrycodes.h"
 #include "mountaindata/locations.h"
 #include "mountaindata/mountains.h"
 #include "mountaindata/worldmap.h"
@@ -18,6 +19,10 @@ struct TWindowData {
     TAllContinentData Continents{};
     TLimits WorldLimits{};
     std::exception_ptr ContinentsError;
+    // Only the codes: the names are made in the language in use, known once the translations
+    // are installed. None without the file, or when it does not read.
+    TCountryCodes CountryCodes;
+    std::exception_ptr CountryCodesError;
     TWorldMap World;
     std::exception_ptr WorldError;
     TLocations Summits;

@@ -1,5 +1,6 @@
 #include "ui/statistics/progressreset.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -14,18 +15,21 @@ QString ResetProgress(std::unique_ptr<TProgressStore>& store) {
     if (QFileInfo::exists(path)) {
         const QString aside = MoveStoreAside(path, QStringLiteral("reset"), today);
         if (!aside.isEmpty()) {
-            told = QStringLiteral(
-                       "Your progress was reset. The old file was kept as %1; to bring "
-                       "it back, rename it to %2 while Altiquest is closed.")
+            //: %1 is the old file's path, %2 the name it had.
+            told = QCoreApplication::translate(
+                       "TfStatistics",
+                       "Your progress was reset. The old file was kept as %1; to bring it back, "
+                       "rename it to %2 while Altiquest is closed.")
                        .arg(QDir::toNativeSeparators(aside), QFileInfo(path).fileName());
         } else {
-            told = QStringLiteral(
-                       "The progress file %1 could not be moved aside, so your "
-                       "progress was not reset.")
+            told = QCoreApplication::translate("TfStatistics",
+                                               "The progress file %1 could not be moved aside, "
+                                               "so your progress was not reset.")
                        .arg(QDir::toNativeSeparators(path));
         }
     } else {
-        told = QStringLiteral("There was no stored progress to reset.");
+        told =
+            QCoreApplication::translate("TfStatistics", "There was no stored progress to reset.");
     }
     store = std::make_unique<TProgressStore>(path);
     return told;

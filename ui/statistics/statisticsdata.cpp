@@ -1,7 +1,11 @@
 #include "ui/statistics/statisticsdata.h"
 
+#include <QCoreApplication>
+
 #include "progress/progressstore.h"
+#include "quiz/elevations.h"
 #include "quiz/scoring.h"
+#include "ui/toolkit/qtext.h"
 
 int TSeriesResult::Rate() const {
     return SuccessRate(Right, Answers);
@@ -27,7 +31,17 @@ TStatistics ReadStatistics(TProgressStore& store, const QString& list, int kind,
         stats.MostFalse = store.MostFalse(list, kind, MostFalseShown);
         stats.Boxes = store.BoxCounts(kind, mountains);
     } catch (const TStoreError& error) {
-        throw QStringLiteral("the progress cannot be read (%1)").arg(error.Detail);
+        throw error.Detail;
     }
     return stats;
+}
+
+QString GroupedCount(int count) {
+    return QStr(NumberText(count));
+}
+
+QString PercentText(double percent) {
+    //: A rate in whole percent ("73%"); written as the language writes percentages, for
+    //: example "%1 %" in German and French.
+    return QCoreApplication::translate("TfStatistics", "%1%").arg(QStr(NumberText(percent)));
 }

@@ -35,6 +35,12 @@ struct TStatistics {
 constexpr int MostFalseShown = 10;
 
 // Reads the statistics of a list (its mountains by the names the quiz shows) in a kind from
-// the store; throws a QString naming what failed.
+// the store; throws the store's QString of what failed ("no such table: item").
 TStatistics ReadStatistics(TProgressStore& store, const QString& list, int kind,
                            const std::vector<QString>& mountains);
+
+// A count as the window writes it, grouped in threes by the rule of the quiz's numbers
+// (quiz/elevations.h): "1,234" under en_US, "1.234" under de_DE, "1234" under C.
+QString GroupedCount(int count);
+// A rate in whole percent, rounded half up: "73%", as the language writes it.
+QString PercentText(double percent);

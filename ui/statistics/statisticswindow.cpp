@@ -1,6 +1,7 @@
 #include "ui/statistics/statisticswindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "progress/progressstore.h"
+#include "quiz/mountainlists.h"
 #include "quiz/quizkinds.h"
 #include "quiz/quizlist.h"
 #include "ui/statistics/progressreset.h"
@@ -24,11 +26,47 @@
 
 namespace {
 
-const char* const Caption = "Statistics";
-
-const char* const TotalNames[] = {"Series:", "Answers:", "Right:", "Success rate:", "Best series:"};
+const char* const TotalNames[] = {
+    //: How many series were played, finished or not.
+    QT_TRANSLATE_NOOP("TfStatistics", "Series:"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Answers:"),
+    //: How many answers were right.
+    QT_TRANSLATE_NOOP("TfStatistics", "Right:"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Success rate:"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Best series:"),
+};
 const char* const BoxNames[] = {
-    "Never asked:", "Box 1 (to learn):", "Box 2:", "Box 3:", "Box 4:", "Box 5 (known):"};
+    QT_TRANSLATE_NOOP("TfStatistics", "Never asked:"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Box 1 (to learn):"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Box 2:"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Box 3:"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Box 4:"),
+    QT_TRANSLATE_NOOP("TfStatistics", "Box 5 (known):"),
+};
+
+QString Caption() {
+    //: The title of the statistics window and of its message boxes.
+    return TfStatistics::tr("Statistics");
+}
+
+// A menu caption as the menu draws it: "Mountains of &Africa" is "Mountains of Africa", "&&"
+// is "&".
+QString WithoutMnemonic(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// A list as its menu item names it, or by the name given for a code the table lacks.
+QString ListName(const std::string& code, const QString& given) {
+    const TMountainListInfo* list = MountainList(code);
+    return list ? WithoutMnemonic(ShownListText(list->MenuCaption)) : given;
+}
 
 // A value reached by Tab, its caret showing where the keyboard is. Its accessible name is its
 // text and its row's name labels it, so that Orca says "Series: 14". (A read-only line edit
@@ -43,13 +81,13 @@ QLabel* NewValue(QWidget* parent, const QString& name) {
 
 // A form of names and values, each name the buddy of its value.
 template <size_t N>
-QGroupBox* NewForm(QWidget* parent, const char* title, const char* const (&names)[N],
+QGroupBox* NewForm(QWidget* parent, const QString& title, const char* const (&names)[N],
                    std::array<QLabel*, N>& values, const char* prefix) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+    auto* box = new QGroupBox(title, parent);
     auto* form = new QFormLayout(box);
     for (size_t i = 0; i < N; ++i) {
         values[i] = NewValue(box, QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
-        auto* label = new QLabel(QString::fromLatin1(names[i]), box);
+        auto* label = new QLabel(QCoreApplication::translate("TfStatistics", names[i]), box);
         label->setBuddy(values[i]);
         form->addRow(label, values[i]);
     }
@@ -57,7 +95,7 @@ QGroupBox* NewForm(QWidget* parent, const char* title, const char* const (&names
 }
 
 QString Rate(int right, int answers) {
-    return QStringLiteral("%1%").arg(TSeriesResult{0, answers, right}.Rate());
+    return PercentText(TSeriesResult{0, answers, right}.Rate());
 }
 
 }  // namespace
@@ -71,28 +109,28 @@ TfStatistics::TfStatistics(std::unique_ptr<TProgressStore>& store, const TMounta
       lists_(std::move(lists)),
       afterReset_(std::move(afterReset)) {
     setObjectName(QStringLiteral("fStatistics"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(Caption());
     setSizeGripEnabled(true);
     CreateControls();
 }
 
 void TfStatistics::CreateControls() {
-    laList = new QLabel(QStringLiteral("Mountain &list:"), this);
+    laList = new QLabel(tr("Mountain &list:"), this);
     laList->setObjectName(QStringLiteral("laStatList"));
     cobList = new QComboBox(this);
     cobList->setObjectName(QStringLiteral("cobStatList"));
-    cobList->setAccessibleName(QStringLiteral("Mountain list"));
+    cobList->setAccessibleName(tr("Mountain list"));
     for (const auto& [code, name] : lists_) {
-        cobList->addItem(name);
+        cobList->addItem(ListName(code, name));
     }
     laList->setBuddy(cobList);
-    laKind = new QLabel(QStringLiteral("Quiz &kind:"), this);
+    laKind = new QLabel(tr("Quiz &kind:"), this);
     laKind->setObjectName(QStringLiteral("laStatKind"));
     cobKind = new QComboBox(this);
     cobKind->setObjectName(QStringLiteral("cobStatKind"));
-    cobKind->setAccessibleName(QStringLiteral("Quiz kind"));
-    for (const std::string& name : QuizKindNames) {
-        cobKind->addItem(QStr(name));
+    cobKind->setAccessibleName(tr("Quiz kind"));
+    for (int number = 0; number < QuizKindCount; ++number) {
+        cobKind->addItem(QStr(ShownKindName(number)));
     }
     laKind->setBuddy(cobKind);
     auto* choice = new QHBoxLayout;
@@ -115,25 +153,29 @@ void TfStatistics::CreateControls() {
 
     sgMostFalse = new QTableWidget(0, 2, this);
     sgMostFalse->setObjectName(QStringLiteral("sgStatMostFalse"));
-    sgMostFalse->setAccessibleName(QStringLiteral("Most often false"));
-    sgMostFalse->setHorizontalHeaderLabels({QStringLiteral("Mountain"), QStringLiteral("False")});
+    sgMostFalse->setAccessibleName(tr("Most often false"));
+    sgMostFalse->setHorizontalHeaderLabels(
+        {//: The head of the column of the mountains' names.
+         tr("Mountain"),
+         //: The head of the column of how often each mountain was answered falsely.
+         tr("False")});
     sgMostFalse->verticalHeader()->hide();
     sgMostFalse->horizontalHeader()->setStretchLastSection(true);
     sgMostFalse->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgMostFalse->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgMostFalse->setTabKeyNavigation(false);
-    auto* mostFalse = new QGroupBox(QStringLiteral("Most often false"), this);
+    auto* mostFalse = new QGroupBox(tr("Most often false"), this);
     auto* mostFalseLayout = new QVBoxLayout(mostFalse);
     mostFalseLayout->addWidget(sgMostFalse);
 
     auto* facts = new QHBoxLayout;
-    facts->addWidget(NewForm(this, "Totals", TotalNames, laTotals, "laStatTotal"));
+    facts->addWidget(NewForm(this, tr("Totals"), TotalNames, laTotals, "laStatTotal"));
     facts->addWidget(mostFalse, 1);
-    facts->addWidget(NewForm(this, "Learning boxes", BoxNames, laBoxes, "laStatBox"));
+    facts->addWidget(NewForm(this, tr("Learning boxes"), BoxNames, laBoxes, "laStatBox"));
 
-    btReset = new QPushButton(QStringLiteral("&Reset progress..."), this);
+    btReset = new QPushButton(tr("&Reset progress..."), this);
     btReset->setObjectName(QStringLiteral("btStatReset"));
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(tr("Close"), this);
     btClose->setObjectName(QStringLiteral("btStatClose"));
     btClose->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -204,19 +246,18 @@ void TfStatistics::Refresh() {
             ReadStatistics(*store_, QStr(list), cobKind->currentIndex(), ListMountains(list)));
     } catch (const QString& why) {
         ShowStatistics(TStatistics{});
-        laEmpty->setText(
-            QStringLiteral("The progress file %1 cannot be read: %2.").arg(store_->Path(), why));
+        //: %1 is the progress file's path, %2 what the database said was wrong.
+        laEmpty->setText(tr("The progress file %1 cannot be read: %2.").arg(store_->Path(), why));
     }
 }
 
 void TfStatistics::ShowStatistics(const TStatistics& stats) {
     laEmpty->setVisible(stats.Finished.empty());
     chSuccess->setVisible(!stats.Finished.empty());
-    laEmpty->setText(stats.Empty() ? QStringLiteral("Nothing is stored yet for this list and "
-                                                    "quiz kind: play a series to see your "
-                                                    "progress here.")
-                                   : QStringLiteral("No series of this list and quiz kind has "
-                                                    "been finished yet."));
+    laEmpty->setText(stats.Empty() ? tr("Nothing is stored yet for this list and quiz kind: play "
+                                        "a series to see your progress here.")
+                                   : tr("No series of this list and quiz kind has been finished "
+                                        "yet."));
     std::vector<int> rates;
     for (const TSeriesResult& series : stats.Finished) {
         rates.push_back(series.Rate());
@@ -224,13 +265,15 @@ void TfStatistics::ShowStatistics(const TStatistics& stats) {
     chSuccess->SetSeries(std::move(rates),
                          stats.Finished.empty() ? 0 : stats.Finished.front().Ended,
                          stats.Finished.empty() ? 0 : stats.Finished.back().Ended);
-    const QString best = stats.Best ? QStringLiteral("%1 (%2 of %3)")
-                                          .arg(Rate(stats.Best->Right, stats.Best->Answers))
-                                          .arg(stats.Best->Right)
-                                          .arg(stats.Best->Answers)
-                                    : QStringLiteral("none finished");
-    const QString totals[] = {QString::number(stats.Series), QString::number(stats.Answers),
-                              QString::number(stats.Right), Rate(stats.Right, stats.Answers), best};
+    //: The best series: its rate, then its right answers of all its answers, "100% (10 of 10)".
+    const QString best =
+        stats.Best ? tr("%1 (%2 of %3)")
+                         .arg(Rate(stats.Best->Right, stats.Best->Answers),
+                              GroupedCount(stats.Best->Right), GroupedCount(stats.Best->Answers))
+                   //: No series was finished, so there is no best one.
+                   : tr("none finished");
+    const QString totals[] = {GroupedCount(stats.Series), GroupedCount(stats.Answers),
+                              GroupedCount(stats.Right), Rate(stats.Right, stats.Answers), best};
     for (size_t i = 0; i < laTotals.size(); ++i) {
         laTotals[i]->setText(totals[i]);
     }
@@ -238,7 +281,7 @@ void TfStatistics::ShowStatistics(const TStatistics& stats) {
     for (size_t row = 0; row < stats.MostFalse.size(); ++row) {
         sgMostFalse->setItem(static_cast<int>(row), 0,
                              new QTableWidgetItem(stats.MostFalse[row].Mountain));
-        auto* count = new QTableWidgetItem(QString::number(stats.MostFalse[row].Count));
+        auto* count = new QTableWidgetItem(GroupedCount(stats.MostFalse[row].Count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sgMostFalse->setItem(static_cast<int>(row), 1, count);
     }
@@ -248,7 +291,7 @@ void TfStatistics::ShowStatistics(const TStatistics& stats) {
                                  2 * sgMostFalse->frameWidth() +
                                  sgMostFalse->verticalScrollBar()->sizeHint().width());
     for (size_t box = 0; box < laBoxes.size(); ++box) {
-        laBoxes[box]->setText(QString::number(stats.Boxes[box]));
+        laBoxes[box]->setText(GroupedCount(stats.Boxes[box]));
     }
 }
 
@@ -258,17 +301,20 @@ void TfStatistics::btResetClick(QObject*) {
     }
     // The answers still to come in a running series would have no series in the new file.
     if (store_->OpenSeries() != 0) {
-        Dialogs().MessageBox(Caption, "Finish or cancel the series first, then reset.",
+        Dialogs().MessageBox(StdStr(Caption()),
+                             StdStr(tr("Finish or cancel the series first, then reset.")),
                              TMsgKind::Information);
         return;
     }
-    if (!Dialogs().Confirm(Caption,
-                           "Reset your progress? Every stored answer and learning box of every "
-                           "list starts anew. The old file is kept beside the new one.",
-                           "Reset")) {
+    if (!Dialogs().Confirm(StdStr(Caption()),
+                           StdStr(tr("Reset your progress? Every stored answer and learning box "
+                                     "of every list starts anew. The old file is kept beside the "
+                                     "new one.")),
+                           //: The button that resets the progress, beside Cancel.
+                           StdStr(tr("Reset")))) {
         return;
     }
-    Dialogs().MessageBox(Caption, StdStr(ResetProgress(store_)), TMsgKind::Information);
+    Dialogs().MessageBox(StdStr(Caption()), StdStr(ResetProgress(store_)), TMsgKind::Information);
     if (afterReset_) {
         afterReset_();
     }

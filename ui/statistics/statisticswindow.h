@@ -24,7 +24,8 @@ struct TStatistics;
 class TfStatistics : public QDialog {
     Q_OBJECT
 public:
-    // A list as the menu names it: its code and its name.
+    // A list: its code, and the name to show for a code that the lists table (MountainLists)
+    // lacks; the table's lists are named as their menu items, in the language in use.
     using TListName = std::pair<std::string, QString>;
 
     // afterReset runs once a new store has taken the old one's place.

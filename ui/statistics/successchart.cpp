@@ -2,30 +2,38 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
 #include <utility>
+
+#include "i18n/translations.h"
+#include "ui/statistics/statisticsdata.h"
 
 namespace {
 
 constexpr int AverageOf = 5;
 constexpr int Gap = 6;
 
-const char* const RateLegend = "Success rate of a series";
-const char* const AverageLegend = "Average of five series";
-const char* const AxisTitle = "Series, oldest to newest";
-
-QString DateText(int64_t millis) {
-    return QDateTime::fromMSecsSinceEpoch(millis).date().toString(QStringLiteral("d MMM yyyy"));
+QString RateLegend() {
+    return TSuccessChart::tr("Success rate of a series");
 }
-
-QString Percent(double value) {
-    return QStringLiteral("%1%").arg(std::lround(value));
+QString AverageLegend() {
+    return TSuccessChart::tr("Average of five series");
+}
+QString AxisTitle() {
+    return TSuccessChart::tr("Series, oldest to newest");
 }
 
 }  // namespace
+
+QString ChartDate(int64_t millis) {
+    //: The dates under the chart, as QDate::toString writes them: "d MMM yyyy" gives
+    //: "14 Mar 2026"; the month's name comes from the language ("14 März 2026").
+    const QString format = TSuccessChart::tr("d MMM yyyy");
+    return QLocale(LanguageInUse()).toString(QDateTime::fromMSecsSinceEpoch(millis).date(), format);
+}
 
 std::vector<double> MovingAverage(const std::vector<int>& values) {
     std::vector<double> averages;
@@ -74,7 +82,7 @@ QPolygonF ChartLine(const std::vector<double>& values, const QRectF& plot) {
 }
 
 TSuccessChart::TSuccessChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Success chart"));
+    setAccessibleName(tr("Success chart"));
     // Tab stops here so that a screen reader says what the lines show.
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -84,8 +92,8 @@ TSuccessChart::TSuccessChart(QWidget* parent) : QWidget(parent) {
 void TSuccessChart::SetSeries(std::vector<int> rates, int64_t firstEnded, int64_t lastEnded) {
     rates_ = std::move(rates);
     averages_ = MovingAverage(rates_);
-    first_ = DateText(firstEnded);
-    last_ = DateText(lastEnded);
+    first_ = ChartDate(firstEnded);
+    last_ = ChartDate(lastEnded);
     setAccessibleDescription(Description());
     Lay();
     update();
@@ -93,20 +101,24 @@ void TSuccessChart::SetSeries(std::vector<int> rates, int64_t firstEnded, int64_
 
 QString TSuccessChart::Description() const {
     if (rates_.empty()) {
-        return QStringLiteral("No finished series");
+        return tr("No finished series");
     }
-    const QString count =
-        QStringLiteral("%1 series, last %2%").arg(rates_.size()).arg(rates_.back());
-    if (rates_.size() < AverageOf) {
-        return count;
+    const int count = static_cast<int>(rates_.size());
+    const QString last = PercentText(rates_.back());
+    if (count < AverageOf) {
+        //: The chart read by a screen reader: the number of series and the last one's rate.
+        return tr("%Ln series, last %1", nullptr, count).arg(last);
     }
-    return count + QStringLiteral(", average of the last five ") + Percent(averages_.back());
+    //: The chart read by a screen reader: the number of series, the last one's rate and the
+    //: average rate of the last five series.
+    return tr("%Ln series, last %1, average of the last five %2", nullptr, count)
+        .arg(last, PercentText(averages_.back()));
 }
 
 // Room on the left for "100%", below for the dates and the axis title, above for the legend.
 QRect TSuccessChart::PlotArea() const {
     const QFontMetrics metrics(font());
-    const int left = metrics.horizontalAdvance(QStringLiteral("100%")) + 2 * Gap;
+    const int left = metrics.horizontalAdvance(PercentText(100)) + 2 * Gap;
     const int top = metrics.height() + 2 * Gap;
     const int bottom = 2 * metrics.height() + 2 * Gap;
     const int right = metrics.horizontalAdvance(last_) / 2 + Gap;
@@ -127,10 +139,10 @@ void TSuccessChart::resizeEvent(QResizeEvent* event) {
 
 QSize TSuccessChart::minimumSizeHint() const {
     const QFontMetrics metrics(font());
-    const int legend = metrics.horizontalAdvance(QLatin1String(RateLegend)) +
-                       metrics.horizontalAdvance(QLatin1String(AverageLegend)) + 12 * Gap;
+    const int legend = metrics.horizontalAdvance(RateLegend()) +
+                       metrics.horizontalAdvance(AverageLegend()) + 12 * Gap;
     const int axis = metrics.horizontalAdvance(first_) + metrics.horizontalAdvance(last_) +
-                     metrics.horizontalAdvance(QLatin1String(AxisTitle)) + 10 * Gap;
+                     metrics.horizontalAdvance(AxisTitle()) + 10 * Gap;
     return QSize(std::max(legend, axis), 8 * metrics.height() + 4 * Gap);
 }
 
@@ -154,7 +166,7 @@ void TSuccessChart::paintEvent(QPaintEvent*) {
         painter.drawLine(plot_.left(), y, plot_.right(), y);
         painter.setPen(text);
         painter.drawText(QRect(0, y - metrics.height() / 2, plot_.left() - Gap, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, Percent(percent));
+                         Qt::AlignRight | Qt::AlignVCenter, PercentText(percent));
     }
     painter.drawLine(plot_.bottomLeft(), plot_.topLeft());
     const int dates = plot_.bottom() + Gap;
@@ -164,7 +176,7 @@ void TSuccessChart::paintEvent(QPaintEvent*) {
                            plot_.width() + metrics.horizontalAdvance(last_) / 2, metrics.height()),
                      Qt::AlignRight | Qt::AlignTop, last_);
     painter.drawText(QRect(plot_.left(), dates + metrics.height(), plot_.width(), metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, QLatin1String(AxisTitle));
+                     Qt::AlignHCenter | Qt::AlignTop, AxisTitle());
 
     painter.setRenderHint(QPainter::Antialiasing);
     const QPen ratePen(colours.color(QPalette::Highlight), 1.5);
@@ -180,11 +192,11 @@ void TSuccessChart::paintEvent(QPaintEvent*) {
     // The legend: a short stroke of each line before its name.
     int x = plot_.left();
     const int y = Gap + metrics.height() / 2;
-    for (const auto& [pen, name] : {std::pair{ratePen, RateLegend}, {averagePen, AverageLegend}}) {
+    for (const auto& [pen, caption] :
+         {std::pair{ratePen, RateLegend()}, {averagePen, AverageLegend()}}) {
         painter.setPen(pen);
         painter.drawLine(x, y, x + 3 * Gap, y);
         painter.setPen(text);
-        const QString caption = QLatin1String(name);
         painter.drawText(QPoint(x + 4 * Gap, Gap + metrics.ascent()), caption);
         x += 4 * Gap + metrics.horizontalAdvance(caption) + 4 * Gap;
     }

@@ -41,6 +41,10 @@ private:
     QPolygonF averageLine_;
 };
 
+// A date under the chart, "14 Mar 2026", with the names of the months of the language in use
+// ("14 März 2026" in German), as the translation writes a date.
+QString ChartDate(int64_t millis);
+
 // The points of a line through the values (0 to 100) over the plot, left to right; where there
 // are more values than pixel columns, each column keeps only its lowest and highest value,
 // which draws the same picture.

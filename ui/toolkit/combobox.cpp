@@ -1,6 +1,7 @@
 #include "ui/toolkit/combobox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QStringList>
 #include <stdexcept>
 
@@ -26,7 +27,10 @@ std::string SelectedText(const QComboBox& combo) {
     if (index < 0 || index >= combo.count()) {
         const QString name =
             combo.accessibleName().isEmpty() ? combo.objectName() : combo.accessibleName();
-        throw std::runtime_error("No item is selected in the list \"" + StdStr(name) + "\".");
+        //: %1 is the name of a drop-down list of the window ("Elevation").
+        throw std::runtime_error(StdStr(
+            QCoreApplication::translate("ComboBox", "No item is selected in the list \"%1\".")
+                .arg(name)));
     }
     return StdStr(combo.itemText(index));
 }

@@ -1,5 +1,6 @@
 #include "ui/toolkit/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -83,11 +84,16 @@ public:
     }
 
     bool ErrorBox(const std::string& text) override {
-        QMessageBox box(QMessageBox::Critical, QStr(WindowCaption), QStr(text),
+        QMessageBox box(QMessageBox::Critical, QStr(WindowCaption()), QStr(text),
                         QMessageBox::NoButton, dialogParent);
-        box.setInformativeText(QStringLiteral("Go on with the program, or end it?"));
-        QPushButton* goOn = box.addButton(QStringLiteral("Go on"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+        box.setInformativeText(
+            QCoreApplication::translate("ErrorReport", "Go on with the program, or end it?"));
+        //: The button of an error report that goes on with the program.
+        QPushButton* goOn = box.addButton(QCoreApplication::translate("ErrorReport", "Go on"),
+                                          QMessageBox::AcceptRole);
+        //: The button of an error report that ends the program.
+        box.addButton(QCoreApplication::translate("ErrorReport", "End program"),
+                      QMessageBox::DestructiveRole);
         box.setDefaultButton(goOn);
         box.setEscapeButton(goOn);
         box.exec();

@@ -6,6 +6,7 @@
 
 #include "mountaindata/errors.h"
 #include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/errorwording.h"
 
 namespace {
 
@@ -21,7 +22,16 @@ std::string Where(const std::string& fileName, int line) {
     if (fileName.empty()) {
         return "";
     }
-    return "\n\nFile: " + FullPath(fileName) + (line > 0 ? ", line " + std::to_string(line) : "");
+    const QString path = QString::fromStdString(FullPath(fileName));
+    if (line <= 0) {
+        //: Below the error, where it is: %1 the data file's full path.
+        return "\n\n" +
+               QCoreApplication::translate("ErrorReport", "File: %1").arg(path).toStdString();
+    }
+    //: Below the error, where it is: %1 the data file's full path, %2 the line.
+    return "\n\n" + QCoreApplication::translate("ErrorReport", "File: %1, line %2")
+                        .arg(path, QString::number(line))
+                        .toStdString();
 }
 
 }  // namespace
@@ -30,13 +40,13 @@ std::string ErrorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const EInOutError& e) {
-        return e.what() + Where(e.FileName(), 0);
+        return ErrorMessage(e) + Where(e.FileName(), 0);
     } catch (const EConvertError& e) {
-        return e.what() + Where(e.FileName(), e.Line());
+        return ErrorMessage(e) + Where(e.FileName(), e.Line());
     } catch (const std::exception& e) {
-        return e.what();
+        return ErrorMessage(e);
     } catch (...) {
-        return "Unknown error";
+        return QCoreApplication::translate("ErrorReport", "Unknown error").toStdString();
     }
 }
 

@@ -13,8 +13,8 @@ void Guarded(const std::function<void()>& handler);
 // Reports a caught error exactly as Guarded does, for a handler that goes on after it.
 void ReportError(std::exception_ptr error);
 
-// The text of the report: the error's own text, then for a data file its full path and, for a
-// number that does not convert, the line.
+// The text of the report in the language in use: the error's message (ErrorMessage), then for
+// a data file its full path and, for a number that does not convert, the line.
 std::string ErrorText(std::exception_ptr error);
 
 // True once the user chose to end the program in an error report.
