@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "run_as_nobody.h"
 #include "store_fixture.h"
 
 namespace {
@@ -211,6 +212,46 @@ TEST_F(StoreCheckTest, DamageFoundDuringASeriesKeepsEveryAnswer) {
     EXPECT_EQ(store->Items(), store->RebuildItems());
     EXPECT_EQ(store->Repeatable(store->LastSeries("EU", 0)).Mistakes.size(), 0u);
     EXPECT_EQ(RawDb(moved).Value("SELECT count(*) FROM series"), "3") << "kept as it was";
+}
+
+// The check finds the file damaged in the middle of a series, but the folder no longer lets it
+// be moved aside: said once, and the session's answers, before and after, go on in memory,
+// where the series still repeats its mistakes. The damaged file stays where it was.
+TEST_F(StoreCheckTest, DamageThatCannotBeMovedAsideKeepsTheAnswersInMemory) {
+    if (geteuid() == 0) {
+        RunAsNobody();  // permissions do not bind root
+        return;
+    }
+    WriteHistory();
+    SpoilPage(Path(), FirstLeaf(Path(), "answer"));
+    auto store = Open();
+    store->BeginSeries(Start());
+    store->StoreAnswer(Answer("Mont Blanc", true));
+    store->StoreAnswer(Answer("Eiger", false));
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(folder.Str().c_str(), QFile::ReadOwner | QFile::ExeOwner));
+
+    store->AwaitCheck();
+    EXPECT_EQ(Reports(*store),
+              std::vector<std::string>{"Unavailable " + Path().toStdString() + " (NotMovable)"});
+    EXPECT_EQ(store->State(), TStoreState::Unavailable);
+    EXPECT_GT(store->StoreAnswer(Answer("Elbrus", false)), 0);
+    store->EndSeries(TSeriesOutcome::Finished);
+    EXPECT_EQ(Reports(*store), std::vector<std::string>{}) << "said once";
+    std::set<std::string> mistakes;
+    for (const TStoredMistake& mistake : store->Repeatable(store->LastSeries("EU", 0)).Mistakes) {
+        mistakes.insert(mistake.Mountain.toStdString());
+    }
+    EXPECT_EQ(mistakes, (std::set<std::string>{"Eiger", "Elbrus"}));
+    EXPECT_EQ(store->Items().size(), 3u) << "the session's items; the history stayed in the file";
+    EXPECT_EQ(store->Items(), store->RebuildItems());
+
+    ASSERT_TRUE(QFile::setPermissions(folder.Str().c_str(), writable));
+    store.reset();
+    for (const std::string& name : Files()) {
+        EXPECT_EQ(name.find(".broken-"), std::string::npos) << name;
+    }
+    EXPECT_EQ(RawDb(Path()).Value("SELECT count(*) FROM series"), "2") << "kept as it was";
 }
 
 // A write that meets a damaged page moves the file aside as the check would, and the answer
