@@ -32,13 +32,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="+99"/>
+        <location filename="../app/commandline.cpp" line="+94"/>
         <source>--check-data takes one folder</source>
         <extracomment>--check-data stays as it is.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
         <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
         <translation type="unfinished"></translation>
@@ -635,7 +635,7 @@
 <context>
     <name>ProgressLink</name>
     <message>
-        <location filename="../ui/main/progresslink.cpp" line="+20"/>
+        <location filename="../ui/main/progresslink.cpp" line="+19"/>
         <source>The progress file %1 cannot be used (%2). The quiz plays on, but its answers are not stored.</source>
         <extracomment>%1 is the progress file&apos;s path, %2 the database&apos;s own words for the fault.</extracomment>
         <translation type="unfinished"></translation>
@@ -788,14 +788,100 @@
 <context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+25"/>
+        <location filename="../ui/main/mappanel.cpp" line="+27"/>
         <source>The mountain locations have not been read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMapView</name>
+    <message>
+        <location filename="../ui/map/maptexts.cpp" line="+11"/>
+        <source>Map</source>
+        <extracomment>The screen reader&apos;s name of the map panel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The world map could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No mark set</source>
+        <extracomment>Screen reader: the user has not yet marked a place on the map in a location question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mark at %1</source>
+        <extracomment>Screen reader: where the user&apos;s mark is; %1 is its latitude and longitude.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No mountain selected</source>
+        <extracomment>Screen reader, exploring the map: no mountain is selected yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <extracomment>A mountain&apos;s tooltip and what a screen reader says of it: %1 is its name, %2 its facts (elevation, range, countries).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom in</source>
+        <extracomment>A button on the map: show the map closer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom out</source>
+        <extracomment>A button on the map: show more of the map.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fit to the list</source>
+        <extracomment>A button on the map: show the whole area of the chosen mountains list again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <extracomment>A zoom button&apos;s tooltip: %1 is what it does, %2 the key that does the same.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Summit</source>
+        <extracomment>The map&apos;s legend: the triangle that marks a mountain&apos;s summit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your mark</source>
+        <extracomment>The map&apos;s legend: the cross the user set in a location question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right</source>
+        <extracomment>The map&apos;s legend: the mark of a question answered right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>False</source>
+        <extracomment>The map&apos;s legend: the mark of a question answered wrong.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -979,7 +1065,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>There is no mountain to ask in this list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1321,7 +1407,7 @@ The location quiz cannot be set up.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/commandline.cpp" line="-97"/>
+        <location filename="../app/commandline.cpp" line="-84"/>
         <source>A desktop quiz about the highest mountains of the world.</source>
         <translation type="unfinished"></translation>
     </message>

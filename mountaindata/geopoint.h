@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // A place on the Earth in decimal degrees (WGS 84): north and east positive.
 struct TGeoPoint {
     double Latitude = 0;   // -90 .. 90
@@ -24,3 +26,11 @@ double WrappedLongitude(double degrees);
 
 // The great-circle distance between two places in kilometres (haversine formula).
 double GreatCircleKm(const TGeoPoint& a, const TGeoPoint& b);
+
+// The place reached from a place along a great circle, setting out at the bearing (degrees
+// clockwise from north) and going the distance.
+TGeoPoint Destination(const TGeoPoint& from, double bearingDegrees, double km);
+
+// The circle on the ground: the places at the great-circle distance from the centre, as a ring
+// of the given number of places (at least 3), from due north clockwise.
+std::vector<TGeoPoint> GroundCircle(const TGeoPoint& centre, double km, int places);

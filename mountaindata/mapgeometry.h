@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "mountaindata/geopoint.h"
@@ -39,3 +41,22 @@ std::vector<bool> FindHoles(const TMapCountry& country);
 
 // The holes as the map file marks them, or found as above for a country without the marks.
 std::vector<bool> HolesOf(const TMapCountry& country);
+
+// The country's land along a parallel at the latitude, or alongMeridian along the meridian at
+// the longitude: where the odd-even rule over its rings puts the land, as pairs of longitudes
+// from west to east (latitudes from south to north).
+std::vector<std::pair<double, double>> LandAlong(const TMapCountry& country, double at,
+                                                 bool alongMeridian);
+
+// Where a country's name goes on the map: the middle of the widest stretch of its land from
+// west to east (sampled along parallels of its largest ring), with the room around it.
+struct TCountryLabelPlace {
+    TGeoPoint At;
+    double West = 0;  // the stretch, at At's latitude
+    double East = 0;
+    double South = 0;  // the land north and south of At, along its meridian
+    double North = 0;
+    double AreaKm2 = 0;  // of the country's land, roughly: larger countries are named first
+};
+// nullopt for a country without rings.
+std::optional<TCountryLabelPlace> LabelPlaceOf(const TMapCountry& country);

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "mountaindata/mapzoom.h"
+
 namespace {
 
 // Without Antarctica: from south of Cape Horn to the north of Greenland.
@@ -185,12 +187,72 @@ std::optional<TGeoPoint> TMapProjection::Inverse(const TPlanePoint& point) const
 std::vector<TPlanePoint> TMapProjection::Ring(const std::vector<TGeoPoint>& ring) const {
     std::vector<TPlanePoint> points;
     points.reserve(ring.size());
+    for (const TUnitPlanePoint& plane : PlaneRing(ring)) {
+        points.push_back(PixelOf(plane));
+    }
+    return points;
+}
+
+std::vector<TUnitPlanePoint> TMapProjection::PlaneRing(const std::vector<TGeoPoint>& ring) const {
+    std::vector<TUnitPlanePoint> points;
+    points.reserve(ring.size());
     double fromCentre = 0;
     for (size_t i = 0; i < ring.size(); ++i) {
         fromCentre = i == 0
                          ? WrappedLongitude(ring[0].Longitude - centreLongitude_)
                          : fromCentre + WrappedLongitude(ring[i].Longitude - ring[i - 1].Longitude);
-        points.push_back(ToPixels(ToPlane(ring[i].Latitude, fromCentre)));
+        const TPlane plane = ToPlane(ring[i].Latitude, fromCentre);
+        points.push_back({plane.U, plane.V});
     }
     return points;
+}
+
+bool TMapProjection::SamePlane(const TMapProjection& other) const {
+    return kind_ == other.kind_ && centreLongitude_ == other.centreLongitude_ &&
+           cosCentre_ == other.cosCentre_;
+}
+
+double TMapProjection::PixelsPerDegree() const {
+    return scale_ * Radians(1);
+}
+
+TMapProjection TMapProjection::Zoomed(const TMapZoom& zoom) const {
+    TMapProjection zoomed = *this;
+    zoomed.scale_ = zoom.Zoom * scale_;
+    zoomed.left_ = zoom.Zoom * left_ + zoom.ShiftX;
+    zoomed.top_ = zoom.Zoom * top_ + zoom.ShiftY;
+    return zoomed;
+}
+
+std::vector<TPlaneSegment> LineOnMap(const TMapProjection& projection, const TGeoPoint& from,
+                                     const TGeoPoint& to) {
+    const TPlanePoint start = projection.Forward(from);
+    const TPlanePoint end = projection.Forward(to);
+    // The places on the short way, latitude and longitude in proportion. A ring of two places
+    // runs on over the map's edge, where the second alone is drawn at the other side: the way
+    // crosses the edge where the two part.
+    const double east = WrappedLongitude(to.Longitude - from.Longitude);
+    const auto along = [&](double share) {
+        return TGeoPoint{from.Latitude + share * (to.Latitude - from.Latitude),
+                         from.Longitude + share * east};
+    };
+    const auto onward = [&](const TGeoPoint& first, const TGeoPoint& place) {
+        return projection.Ring({first, place})[1];
+    };
+    const auto crossed = [&](double share) {
+        const TPlanePoint beyond = onward(from, along(share));
+        const TPlanePoint drawn = projection.Forward(along(share));
+        return std::abs(beyond.X - drawn.X) + std::abs(beyond.Y - drawn.Y) > 1;
+    };
+    if (!crossed(1)) {
+        return {{start, end}};
+    }
+    double before = 0;
+    double after = 1;
+    for (int halving = 0; halving < 50; ++halving) {
+        const double middle = (before + after) / 2;
+        (crossed(middle) ? after : before) = middle;
+    }
+    const TGeoPoint edge = along(before);
+    return {{start, onward(from, edge)}, {onward(to, edge), end}};
 }

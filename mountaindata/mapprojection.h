@@ -11,6 +11,14 @@ struct TPlanePoint {
     double Y = 0;
 };
 
+// A straight piece of line between two pixels of the map.
+struct TPlaneSegment {
+    TPlanePoint From;
+    TPlanePoint To;
+};
+
+struct TMapZoom;
+
 // The Natural Earth projection itself (Šavrič, Jenny, Patterson, 2011) on a sphere of radius 1
 // centred on the prime meridian: X east, Y north.
 struct TUnitPlanePoint {
@@ -39,6 +47,21 @@ public:
     // meridian opposite the centre) continues beyond it rather than jumping across the map.
     std::vector<TPlanePoint> Ring(const std::vector<TGeoPoint>& ring) const;
 
+    // The same ring in the projection's plane before it is scaled to pixels (X east, Y north):
+    // what a change of the map's size or zoom leaves as it is.
+    std::vector<TUnitPlanePoint> PlaneRing(const std::vector<TGeoPoint>& ring) const;
+    TPlanePoint PixelOf(const TUnitPlanePoint& plane) const {
+        return {left_ + scale_ * plane.X, top_ - scale_ * plane.Y};
+    }
+    // Whether the other projection has the same plane (kind and centre), so that rings taken
+    // into the plane of one serve the other.
+    bool SamePlane(const TMapProjection& other) const;
+    // Pixels per degree of latitude at the map's middle.
+    double PixelsPerDegree() const;
+
+    // This view zoomed and shifted as the user's zoom says (see mapzoom.h).
+    TMapProjection Zoomed(const TMapZoom& zoom) const;
+
 private:
     enum class TKind { NaturalEarth, Equirectangular };
     struct TPlane {
@@ -57,3 +80,9 @@ private:
     double left_ = 0;         // pixel of U = 0
     double top_ = 0;          // pixel of V = 0
 };
+
+// The line from one place to another as the map draws it: straight, the short way round the
+// Earth. Where that way crosses the map's edge (the meridian opposite the centre, the date line
+// of the world map), it is two pieces, each from its place to the edge.
+std::vector<TPlaneSegment> LineOnMap(const TMapProjection& projection, const TGeoPoint& from,
+                                     const TGeoPoint& to);

@@ -41,7 +41,7 @@ namespace {
 // Whose texts are still being wrapped in tr(): under the marking translator their unmarked
 // texts are listed ("[ unmarked ] ..."), not failed. Each area leaves this list once its texts
 // are wrapped.
-const std::set<std::string> kStillBeingWrapped = {"map"};
+const std::set<std::string> kStillBeingWrapped = {};
 
 // Words written the same in English and in the language, which its walk accepts untranslated
 // (names of the data and numbers aside). Keep this short.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,99 @@ TEST(MapGeometry, ShippedMapPlacesKnownTownsInTheirCountries) {
     // Mount Everest stands on the border of Nepal and China.
     EXPECT_LT(DistanceToCountryKm(country("Nepal"), {27.988, 86.925}), 10.0);
     EXPECT_LT(DistanceToCountryKm(country("China"), {27.988, 86.925}), 10.0);
+}
+
+// The tolerance circle: every place at its distance from the summit, evenly round it from due
+// north, also over the date line and close to a pole.
+TEST(MapGeometry, GroundCircleLiesAtItsDistance) {
+    const struct {
+        const char* what;
+        TGeoPoint centre;
+        double km;
+    } cases[] = {
+        {"Mont Blanc, 150 km", {45.833, 6.865}, 150},
+        {"Fiji over the date line, 300 km", {-17.8, 179.9}, 300},
+        {"near the pole", {85, 40}, 300},
+        {"a kilometre", {0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TGeoPoint> circle = GroundCircle(c.centre, c.km, 72);
+        ASSERT_EQ(circle.size(), 72u) << c.what;
+        EXPECT_NEAR(circle[0].Longitude, c.centre.Longitude, 1e-9) << c.what << ": due north";
+        EXPECT_GT(circle[0].Latitude, c.centre.Latitude) << c.what;
+        EXPECT_GT(circle[18].Longitude - c.centre.Longitude + (c.centre.Longitude > 179 ? 360 : 0),
+                  0)
+            << c.what << ": a quarter round, due east";
+        const double side = GreatCircleKm(circle[0], circle[1]);
+        for (size_t i = 0; i < circle.size(); ++i) {
+            EXPECT_NEAR(GreatCircleKm(c.centre, circle[i]), c.km, 1e-6 * c.km) << c.what << i;
+            EXPECT_LE(std::abs(circle[i].Longitude), 180) << c.what;
+            EXPECT_NEAR(GreatCircleKm(circle[i], circle[(i + 1) % circle.size()]), side,
+                        1e-6 * c.km)
+                << c.what << ": evenly round";
+        }
+    }
+    EXPECT_EQ(GroundCircle({0, 0}, 10, 0).size(), 3u) << "at least a triangle";
+}
+
+// The land along a parallel or a meridian: the hole, the notch and the island cut it.
+TEST(MapGeometry, LandAlongParallelsAndMeridians) {
+    using TLand = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* what;
+        double at;
+        bool alongMeridian;
+        TLand land;
+    } cases[] = {
+        {"through the hole and a corner of the island", 3, false, {{0, 2}, {4, 10}}},
+        {"through the island", 4.5, false, {{0, 10}, {30.5, 33.5}}},
+        {"through the notch", 8.5, false, {{0, 4.0 + 1.5 / 3}, {6.0 - 1.5 / 3, 10}}},
+        {"north of it all", 11, false, {}},
+        {"down through the hole", 3, true, {{0, 2}, {4, 10}}},
+        {"down through the notch", 5, true, {{0, 7}}},
+    };
+    for (const auto& c : cases) {
+        const TLand land = LandAlong(Fixture, c.at, c.alongMeridian);
+        ASSERT_EQ(land.size(), c.land.size()) << c.what;
+        for (size_t i = 0; i < land.size(); ++i) {
+            EXPECT_NEAR(land[i].first, c.land[i].first, 1e-9) << c.what;
+            EXPECT_NEAR(land[i].second, c.land[i].second, 1e-9) << c.what;
+        }
+    }
+}
+
+// A country's name goes on its land, at the middle of its widest stretch.
+TEST(MapGeometry, LabelPlaceIsTheMiddleOfTheWidestLand) {
+    const auto place = LabelPlaceOf(Fixture);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_TRUE(IsInCountry(Fixture, place->At));
+    EXPECT_NEAR(place->West, 0, 1e-9) << "the square's full width, below its hole";
+    EXPECT_NEAR(place->East, 10, 1e-9);
+    EXPECT_NEAR(place->At.Longitude, 5, 1e-9);
+    EXPECT_LT(place->South, place->At.Latitude);
+    EXPECT_GT(place->North, place->At.Latitude);
+    EXPECT_LE(place->North, 7) << "the land north of it ends at the notch";
+    EXPECT_FALSE(LabelPlaceOf(TMapCountry{"Empty", {}}).has_value());
+
+    TWorldMap map;
+    ReadWorldMap(map, ALTIQUEST_DATA_DIR);
+    double russia = 0;
+    double switzerland = 0;
+    for (const TMapCountry& country : map) {
+        const auto label = LabelPlaceOf(country);
+        ASSERT_TRUE(label.has_value()) << country.Name;
+        EXPECT_TRUE(IsInCountry(country, label->At)) << country.Name;
+        EXPECT_LE(label->West, label->At.Longitude) << country.Name;
+        EXPECT_GE(label->East, label->At.Longitude) << country.Name;
+        if (country.Name == "Russia") {
+            russia = label->AreaKm2;
+        } else if (country.Name == "Switzerland") {
+            switzerland = label->AreaKm2;
+        }
+    }
+    // Roughly the atlases' areas: 17.1 million km² and 41,285 km².
+    EXPECT_NEAR(russia, 17.1e6, 0.15 * 17.1e6);
+    EXPECT_NEAR(switzerland, 41285, 0.1 * 41285);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mountaindata/mapprojection.h"
+#include "mountaindata/mapzoom.h"
 
 namespace {
 
@@ -177,6 +178,100 @@ TEST(MapProjectionTest, RingsStayUnbrokenOverTheEdgeOfTheMap) {
                 std::hypot(points[i].X - points[i - 1].X, points[i].Y - points[i - 1].Y);
             EXPECT_LT(step, Width / 2) << c.what << " point " << i;
         }
+    }
+}
+
+double Length(const std::vector<TPlaneSegment>& pieces) {
+    double length = 0;
+    for (const TPlaneSegment& piece : pieces) {
+        length += std::hypot(piece.To.X - piece.From.X, piece.To.Y - piece.From.Y);
+    }
+    return length;
+}
+
+// The line from the mark to the summit goes the short way; over the date line of the world
+// map that is two short pieces, each ending at the map's edge at the same latitude.
+TEST(MapProjectionTest, LineToTheSummitTakesTheShortWayOverTheDateLine) {
+    constexpr double W = 600;
+    constexpr double H = 300;
+    const struct {
+        const char* what;
+        std::vector<TGeoPoint> area;  // empty: the world
+        TGeoPoint mark, summit;
+        size_t pieces;
+    } cases[] = {
+        {"the world, east over the date line", {}, {11, 179}, {11, -179}, 2},
+        {"the world, west over the date line", {}, {-30, -175}, {-20, 170}, 2},
+        {"the world, not over it", {}, {10, 10}, {20, 30}, 1},
+        {"the world, along it", {}, {10, 180}, {20, 180}, 1},
+        {"a continent", {{45, 5}}, {44, 3}, {47, 8}, 1},
+        {"an area over the date line", {{-17, 178}, {-14, -172}}, {-17, 179}, {-16, -179}, 1},
+    };
+    for (const auto& c : cases) {
+        for (const double zoom : {1.0, 3.0}) {
+            // Zoomed about the map's middle, the line is the same line, zoomed.
+            const TMapProjection projection =
+                (c.area.empty() ? TMapProjection::World(W, H)
+                                : TMapProjection::Around(c.area, W, H))
+                    .Zoomed(ZoomedAbout({}, {W / 2, H / 2}, zoom, W, H));
+            const std::vector<TPlaneSegment> line = LineOnMap(projection, c.mark, c.summit);
+            ASSERT_EQ(line.size(), c.pieces) << c.what;
+            EXPECT_EQ(line.front().From.X, projection.Forward(c.mark).X) << c.what;
+            EXPECT_EQ(line.front().From.Y, projection.Forward(c.mark).Y) << c.what;
+            EXPECT_EQ(line.back().To.X, projection.Forward(c.summit).X) << c.what;
+            EXPECT_EQ(line.back().To.Y, projection.Forward(c.summit).Y) << c.what;
+            // No longer than the way there over the Earth, at the map's scale where it is
+            // largest.
+            const double east = std::abs(c.summit.Longitude - c.mark.Longitude);
+            const double degrees =
+                std::hypot(std::min(east, 360 - east), c.summit.Latitude - c.mark.Latitude);
+            const double pixelsPerDegree =
+                projection.Forward({0, 1}).X - projection.Forward({0, 0}).X;
+            EXPECT_LT(Length(line), 1.2 * degrees * pixelsPerDegree) << c.what;
+            if (c.pieces == 2) {
+                const TPlanePoint edge = line[0].To;
+                const TPlanePoint otherEdge = line[1].From;
+                EXPECT_NEAR(edge.Y, otherEdge.Y, 0.01) << c.what << ": the same latitude";
+                EXPECT_NEAR(std::abs(projection.Inverse(edge)->Longitude), 180, 0.01) << c.what;
+                EXPECT_NEAR(std::abs(projection.Inverse(otherEdge)->Longitude), 180, 0.01)
+                    << c.what;
+                EXPECT_NEAR(edge.X + otherEdge.X, projection.Forward({0, 0}).X * 2, 0.01)
+                    << c.what << ": the two sides of the map";
+            }
+        }
+    }
+}
+
+// The plane of a projection is what its pixels are scaled from: the same for every size and
+// zoom of one kind and centre, and the pixels of its rings are those of Ring.
+TEST(MapProjectionTest, PlaneRingsScaleToThePixelsOfEveryZoom) {
+    const std::vector<TGeoPoint> ring = {{-16, 179.5}, {-16, -179.5}, {-17, -179.5}, {45, 6}};
+    const TMapProjection small = TMapProjection::Around(Pacific, 300, 200);
+    const TMapProjection large = TMapProjection::Around(Pacific, Width, Height);
+    const TMapProjection zoomed = large.Zoomed({8, -3000, -1200});
+    EXPECT_TRUE(small.SamePlane(large));
+    EXPECT_TRUE(large.SamePlane(zoomed));
+    EXPECT_FALSE(large.SamePlane(TMapProjection::World(Width, Height)));
+    EXPECT_FALSE(large.SamePlane(TMapProjection::Around(Alps, Width, Height)));
+    EXPECT_NEAR(zoomed.PixelsPerDegree(), 8 * large.PixelsPerDegree(), 1e-9);
+    for (const TMapProjection* projection : {&small, &large, &zoomed}) {
+        const std::vector<TUnitPlanePoint> plane = large.PlaneRing(ring);
+        const std::vector<TPlanePoint> pixels = projection->Ring(ring);
+        ASSERT_EQ(plane.size(), pixels.size());
+        for (size_t i = 0; i < plane.size(); ++i) {
+            EXPECT_NEAR(projection->PixelOf(plane[i]).X, pixels[i].X, 1e-9) << i;
+            EXPECT_NEAR(projection->PixelOf(plane[i]).Y, pixels[i].Y, 1e-9) << i;
+        }
+    }
+    // Zoomed, every place falls where the zoom takes its pixel of the list's view.
+    const TMapZoom zoom{8, -3000, -1200};
+    for (const TGeoPoint& place : Pacific) {
+        const TPlanePoint expected = zoom.Forward(large.Forward(place));
+        EXPECT_NEAR(zoomed.Forward(place).X, expected.X, 1e-9);
+        EXPECT_NEAR(zoomed.Forward(place).Y, expected.Y, 1e-9);
+        const auto back = zoomed.Inverse(zoomed.Forward(place));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_NEAR(back->Longitude, place.Longitude, 1e-9);
     }
 }
 

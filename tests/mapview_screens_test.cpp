@@ -23,8 +23,8 @@ QPoint On(const QScreen* screen) {
     return screen->geometry().topLeft() + QPoint(100, 100);
 }
 
-// A map with marks of every kind, shown on the screen.
-std::unique_ptr<TMapView> MapOn(QScreen* screen) {
+// A map with marks of every kind, shown on the screen, at the zoom.
+std::unique_ptr<TMapView> MapOn(QScreen* screen, double zoom) {
     auto map = std::make_unique<TMapView>();
     map->setGeometry(QRect(On(screen), QSize(300, 150)));
     map->SetWorldMap(Squareland());
@@ -34,6 +34,12 @@ std::unique_ptr<TMapView> MapOn(QScreen* screen) {
     map->ShowAsked({48, 3}, QStringLiteral("Peak"), false);
     map->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(map.get()));
+    map->ZoomAbout(QPointF(100, 60), zoom);
+    map->grab();  // the country names follow the first picture
+    QCoreApplication::processEvents();
+    // The pictures compare the drawing, not the focus frame: the map a click can focus takes
+    // the focus of the window shown last.
+    map->clearFocus();
     return map;
 }
 
@@ -45,19 +51,22 @@ TEST(MapViewOnTwoScreens, DrawsItsMapAndMarksAnewAtAScreensPixelRatio) {
     ASSERT_EQ(plain->devicePixelRatio(), 1);
     ASSERT_EQ(sharp->devicePixelRatio(), 2);
 
-    const auto moved = MapOn(plain);
-    const QImage plainPicture = moved->grab().toImage();
-    EXPECT_EQ(plainPicture.devicePixelRatio(), 1);
-    moved->move(On(sharp));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(moved->screen(), sharp);
-    const QImage sharpPicture = moved->grab().toImage();
-    ASSERT_EQ(sharpPicture.devicePixelRatio(), 2);
-    EXPECT_TRUE(sharpPicture == MapOn(sharp)->grab().toImage())
-        << "as sharp as a map that was never on the other screen";
-    moved->move(On(plain));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(moved->grab().toImage() == plainPicture) << "and back again";
+    // The list's view, and a view zoomed in closely: its map is drawn at the new ratio too.
+    for (const double zoom : {1.0, 8.0}) {
+        const auto moved = MapOn(plain, zoom);
+        const QImage plainPicture = moved->grab().toImage();
+        EXPECT_EQ(plainPicture.devicePixelRatio(), 1);
+        moved->move(On(sharp));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(moved->screen(), sharp);
+        const QImage sharpPicture = moved->grab().toImage();
+        ASSERT_EQ(sharpPicture.devicePixelRatio(), 2);
+        EXPECT_TRUE(sharpPicture == MapOn(sharp, zoom)->grab().toImage())
+            << "as sharp as a map that was never on the other screen, zoom " << zoom;
+        moved->move(On(plain));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(moved->grab().toImage() == plainPicture) << "and back again, zoom " << zoom;
+    }
 }
 
 }  // namespace

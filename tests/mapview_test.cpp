@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 #include "quiz/location.h"
@@ -53,13 +54,56 @@ protected:
     TMapView map;
 };
 
-TEST_F(MapViewTest, CarriesItsNamesAndTakesNoFocusUntilPointing) {
+// Tab reaches the map only while it is the answer control (or explored): in the other quizzes
+// Tab walks the answer controls alone. A click focuses it at any time, for its zoom keys.
+TEST_F(MapViewTest, CarriesItsNamesAndTakesNoTabFocusUntilPointing) {
     EXPECT_EQ(map.objectName(), "pbMap");
     EXPECT_EQ(map.accessibleName(), "Map");
     EXPECT_EQ(map.accessibleDescription(), "No mark set");
-    EXPECT_EQ(map.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(map.focusPolicy(), Qt::ClickFocus);
     map.SetPointing(true);
     EXPECT_EQ(map.focusPolicy(), Qt::StrongFocus);
+    map.SetPointing(false);
+    EXPECT_EQ(map.focusPolicy(), Qt::ClickFocus);
+    map.ShowExplore({{{45, 5}, "Peak", "1,000 m", 3}}, {"low"});
+    EXPECT_EQ(map.focusPolicy(), Qt::StrongFocus);
+    map.HideExplore();
+    EXPECT_EQ(map.focusPolicy(), Qt::ClickFocus);
+}
+
+// The zoom buttons, for those who do not know the wheel and the keys: named for screen readers,
+// their keys in their tooltips, out of the Tab order (the map's keys do the same).
+TEST_F(MapViewTest, ZoomButtonsAreNamedAndZoomTheView) {
+    const struct {
+        const char* name;
+        const char* accessibleName;
+        const char* toolTip;
+        double zoomAfter;  // from a zoom of 4
+    } buttons[] = {
+        {"btZoomIn", "Zoom in", "Zoom in (+)", 8},
+        {"btZoomOut", "Zoom out", "Zoom out (-)", 2},
+        {"btZoomFit", "Fit to the list", "Fit to the list (0)", 1},
+    };
+    map.show();
+    for (const auto& b : buttons) {
+        auto* button = map.findChild<QToolButton*>(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->accessibleName(), b.accessibleName);
+        EXPECT_EQ(button->toolTip(), b.toolTip);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GT(button->mapTo(&map, QPoint()).x(), map.width() / 2) << "in the top right corner";
+        map.ZoomBy(4);
+        ASSERT_EQ(map.View().Zoom, 4);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(map.View().Zoom, b.zoomAfter) << b.name;
+        map.ResetView();
+    }
+    EXPECT_FALSE(map.findChild<QToolButton*>("btZoomOut")->isEnabled()) << "at the list's view";
+    EXPECT_FALSE(map.findChild<QToolButton*>("btZoomFit")->isEnabled());
+    map.ZoomBy(64);
+    EXPECT_EQ(map.View().Zoom, MaximumZoom);
+    EXPECT_FALSE(map.findChild<QToolButton*>("btZoomIn")->isEnabled()) << "at the closest";
 }
 
 // Land, water and the lake each in their colour, on a light and on a dark palette; the marks
@@ -246,62 +290,6 @@ TEST_F(MapViewTest, ReframingBringsAnUnjudgedMarkBackOntoTheMap) {
             const TPlanePoint at = map.Projection().Forward(*map.Mark());
             EXPECT_TRUE(OnDrawnMap(map, {at.X, at.Y})) << at.X << " on a map of " << map.width();
             EXPECT_GT(at.X, map.width() - 4) << "at the edge";
-        }
-    }
-}
-
-double Length(const std::vector<QLineF>& pieces) {
-    double length = 0;
-    for (const QLineF& piece : pieces) {
-        length += piece.length();
-    }
-    return length;
-}
-
-// The line from the mark to the summit goes the short way; over the date line of the world
-// map that is two short pieces, each ending at the map's edge at the same latitude.
-TEST_F(MapViewTest, LineToTheSummitTakesTheShortWayOverTheDateLine) {
-    const struct {
-        const char* what;
-        std::vector<TGeoPoint> area;  // empty: the world
-        TGeoPoint mark, summit;
-        size_t pieces;
-    } cases[] = {
-        {"the world, east over the date line", {}, {11, 179}, {11, -179}, 2},
-        {"the world, west over the date line", {}, {-30, -175}, {-20, 170}, 2},
-        {"the world, not over it", {}, {10, 10}, {20, 30}, 1},
-        {"the world, along it", {}, {10, 180}, {20, 180}, 1},
-        {"a continent", {{45, 5}}, {44, 3}, {47, 8}, 1},
-        {"an area over the date line", {{-17, 178}, {-14, -172}}, {-17, 179}, {-16, -179}, 1},
-    };
-    for (const auto& c : cases) {
-        c.area.empty() ? map.FrameWorld() : map.FrameArea(c.area);
-        const TMapProjection& projection = map.Projection();
-        const auto pixel = [&](const TGeoPoint& place) {
-            const TPlanePoint point = projection.Forward(place);
-            return QPointF(point.X, point.Y);
-        };
-        const std::vector<QLineF> line = LineOnMap(projection, c.mark, c.summit);
-        ASSERT_EQ(line.size(), c.pieces) << c.what;
-        EXPECT_EQ(line.front().p1(), pixel(c.mark)) << c.what;
-        EXPECT_EQ(line.back().p2(), pixel(c.summit)) << c.what;
-        // No longer than the way there over the Earth, at the map's scale where it is largest.
-        const double east = std::abs(c.summit.Longitude - c.mark.Longitude);
-        const double degrees =
-            std::hypot(std::min(east, 360 - east), c.summit.Latitude - c.mark.Latitude);
-        const double pixelsPerDegree = pixel({0, 1}).x() - pixel({0, 0}).x();
-        EXPECT_LT(Length(line), 1.2 * degrees * pixelsPerDegree) << c.what;
-        if (c.pieces == 2) {
-            const QPointF edge = line[0].p2();
-            const QPointF otherEdge = line[1].p1();
-            EXPECT_NEAR(edge.y(), otherEdge.y(), 0.01) << c.what << ": the same latitude";
-            EXPECT_NEAR(std::abs(projection.Inverse({edge.x(), edge.y()})->Longitude), 180, 0.01)
-                << c.what;
-            EXPECT_NEAR(std::abs(projection.Inverse({otherEdge.x(), otherEdge.y()})->Longitude),
-                        180, 0.01)
-                << c.what;
-            EXPECT_NEAR(edge.x() + otherEdge.x(), pixel({0, 0}).x() * 2, 0.01)
-                << c.what << ": the two sides of the map";
         }
     }
 }

@@ -82,8 +82,9 @@ void TMapPanel::Fit() {
     client_.resize(client_.width(), StripHeight + panel);
 }
 
-void TMapPanel::SetWorld(TWorldMap world) {
+void TMapPanel::SetWorld(TWorldMap world, const std::string& folder) {
     map_->SetWorldMap(std::move(world));
+    map_->SetDetailFolder(folder);
 }
 
 void TMapPanel::PlaceSummits(const TMountains& mountains, const TLocations& places,
@@ -119,6 +120,7 @@ bool TMapPanel::HasSummit(size_t mountain) const {
 }
 
 void TMapPanel::QuizSetUp(const std::string& listCode, const TQuizList& quizList) {
+    listCode_ = listCode;
     map_->ClearMarks();
     map_->SetPointing(false);
     facts_->hide();
@@ -143,8 +145,13 @@ void TMapPanel::SeriesStarts() {
     map_->ClearMarks();
 }
 
+void TMapPanel::SeriesEnds() {
+    map_->SeriesEnded();
+}
+
 void TMapPanel::QuestionAsked(bool pointing) {
     map_->HideAsked();
+    map_->ResetView();
     facts_->hide();
     facts_->clear();
     if (pointing) {
@@ -164,11 +171,14 @@ void TMapPanel::AnswerJudged(size_t position, const TMountain& mountain, const Q
                              bool right, bool withLine, const std::string& unit,
                              const TCountryNames& names) {
     map_->SetPointing(false);
+    const QString facts = QStr(FactsText(mountain, unit, names));
     if (HasSummit(position)) {
-        map_->AddSeriesMark(*summits_[position], right);
-        map_->ShowAsked(*summits_[position], shownName, withLine);
+        const std::optional<TGeoPoint> cross = withLine ? map_->Mark() : std::nullopt;
+        map_->AddSeriesMark({*summits_[position], right, shownName, facts, cross});
+        map_->ShowAsked(*summits_[position], shownName, withLine,
+                        withLine ? LocationToleranceKm(listCode_) : 0);
     }
-    facts_->setText(QStr(FactsText(mountain, unit, names)));
+    facts_->setText(facts);
     facts_->show();
     Announce(*facts_);
 }

@@ -42,7 +42,9 @@ public:
     int Height() const;  // of the panel as laid out: 0 while hidden
     void Fit();          // to the room the scroll area gives it
 
-    void SetWorld(TWorldMap world);
+    // The world map read from the data folder, whose finer borders the map reads when it needs
+    // them.
+    void SetWorld(TWorldMap world, const std::string& folder);
     // The summits of the mountains by their position in the table, found among the places read
     // by name without the twin mark, so that a mountain of two lists has one place. Throws the
     // error the reading of the places ended in, if any.
@@ -58,14 +60,17 @@ public:
     // continent's mountains.
     void QuizSetUp(const std::string& listCode, const TQuizList& quizList);
     void SeriesStarts();
-    // Nothing of the place or the facts shows before the answer is judged; with pointing on, a
-    // click or an arrow key sets the user's mark.
+    // At its end the user's marks of a location series are joined to their summits.
+    void SeriesEnds();
+    // Nothing of the place or the facts shows before the answer is judged, and the map is back
+    // at the list's view; with pointing on, a click or an arrow key sets the user's mark.
     void QuestionAsked(bool pointing);
     // The user's mark judged against the mountain's summit; nullopt for a mountain without one.
     std::optional<TLocationVerdict> JudgeMark(size_t mountain, const std::string& listCode,
                                               const std::string& unit) const;
-    // The mountain's place and name on the map (withLine: joined to the user's mark), its mark
-    // of the series, and its facts under the verdict, the countries by the names given.
+    // The mountain's place and name on the map (withLine: joined to the user's mark, with the
+    // circle of the list's tolerance), its mark of the series with its name and facts and the
+    // user's mark, and its facts under the verdict, the countries by the names given.
     void AnswerJudged(size_t position, const TMountain& mountain, const QString& shownName,
                       bool right, bool withLine, const std::string& unit,
                       const TCountryNames& names);
@@ -79,4 +84,5 @@ private:
     TMapView* map_;
     std::vector<std::optional<TGeoPoint>> summits_;
     std::string summitsError_;
+    std::string listCode_;  // of the quiz set up
 };

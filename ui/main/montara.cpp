@@ -106,7 +106,7 @@ void TfMontara::FormCreate(QObject*) {
         }) &&
         ReadReported([&] {
             Rethrow(data.WorldError);
-            pMapPanel->SetWorld(std::move(data.World));
+            pMapPanel->SetWorld(std::move(data.World), DataFolder());
         }) &&
         ReadReported([&] { pMapPanel->PlaceSummits(aMountains, data.Summits, data.SummitsError); });
     if (!goOn) {

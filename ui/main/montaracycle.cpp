@@ -52,6 +52,7 @@ void TfMontara::btCancelClick(QObject*) {
 // The series is over, finished or cancelled: the options are free again, and its mistakes may
 // be repeated.
 void TfMontara::EndSeries(bool finished) {
+    pMapPanel->SeriesEnds();
     SetPhase(TPhase::Start);
     StoreSeriesEnd(finished);
     mQuizRepeat->SetEnabled(!StoredMistakes().empty());

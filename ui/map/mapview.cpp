@@ -1,166 +1,196 @@
 #include "ui/map/mapview.h"
 
-#include <QAccessible>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 #include <utility>
 
-#include "mountaindata/mapgeometry.h"
 #include "quiz/location.h"
-#include "ui/toolkit/qtext.h"
+#include "ui/map/mapaccessible.h"
+#include "ui/map/mapdetail.h"
+#include "ui/map/maptexts.h"
+#include "ui/map/zoombuttons.h"
 
 namespace {
 
-// Arrow steps of the user's mark, in pixels; with Shift the larger one.
-constexpr double Step = 4;
-constexpr double LargeStep = 24;
+// How far inside the view the user's mark and the summit are shown together.
+constexpr double ShowMargin = 30;
 
-// Half the width of the asked mountain's triangle.
-constexpr double SummitSize = 8;
-
-// Calm colours, chosen for the palette's lightness so that land and water read on both.
-struct TMapColors {
-    QColor Water, Land, Border, Text, Halo, Mark, Asked, Right, False;
-};
-
-TMapColors ColorsFor(const QPalette& palette) {
-    if (palette.color(QPalette::Window).lightness() < 128) {
-        return {QColor(0x1a, 0x2a, 0x3a), QColor(0x3d, 0x42, 0x36),      QColor(0x6f, 0x75, 0x66),
-                QColor(0xf2, 0xf2, 0xf2), QColor(0x10, 0x14, 0x18, 200), QColor(0x9c, 0xc2, 0xff),
-                QColor(0xff, 0xb3, 0x3b), QColor(0x4c, 0xd0, 0x6a),      QColor(0xff, 0x5f, 0x57)};
-    }
-    return {QColor(0xc6, 0xdb, 0xea), QColor(0xef, 0xeb, 0xdd),      QColor(0x9b, 0x97, 0x86),
-            QColor(0x1a, 0x1a, 0x1a), QColor(0xff, 0xff, 0xff, 210), QColor(0x1b, 0x3f, 0xb8),
-            QColor(0xc2, 0x5e, 0x00), QColor(0x1e, 0x8c, 0x3a),      QColor(0xcc, 0x1f, 0x1f)};
-}
-
-QPointF Pixel(const TMapProjection& projection, const TGeoPoint& place) {
-    const TPlanePoint point = projection.Forward(place);
-    return {point.X, point.Y};
-}
-
-QString MarkDescription(const std::optional<TGeoPoint>& mark) {
-    return mark ? QStr("Mark at " + CoordinatesText(*mark)) : QStringLiteral("No mark set");
-}
+// A mountain selected from outside is shown at least this close.
+constexpr double SelectedZoom = 4;
 
 }  // namespace
 
-std::vector<QLineF> LineOnMap(const TMapProjection& projection, const TGeoPoint& from,
-                              const TGeoPoint& to) {
-    const QPointF start = Pixel(projection, from);
-    const QPointF end = Pixel(projection, to);
-    // The places on the short way, latitude and longitude in proportion. A ring of two places
-    // runs on over the map's edge, where the second alone is drawn at the other side: the way
-    // crosses the edge where the two part.
-    const double east = WrappedLongitude(to.Longitude - from.Longitude);
-    const auto along = [&](double share) {
-        return TGeoPoint{from.Latitude + share * (to.Latitude - from.Latitude),
-                         from.Longitude + share * east};
-    };
-    const auto onward = [&](const TGeoPoint& first, const TGeoPoint& place) {
-        const TPlanePoint point = projection.Ring({first, place})[1];
-        return QPointF(point.X, point.Y);
-    };
-    const auto crossed = [&](double share) {
-        const QPointF gap = onward(from, along(share)) - Pixel(projection, along(share));
-        return std::abs(gap.x()) + std::abs(gap.y()) > 1;
-    };
-    if (!crossed(1)) {
-        return {QLineF(start, end)};
-    }
-    double before = 0;
-    double after = 1;
-    for (int halving = 0; halving < 50; ++halving) {
-        const double middle = (before + after) / 2;
-        (crossed(middle) ? after : before) = middle;
-    }
-    const TGeoPoint edge = along(before);
-    return {QLineF(start, onward(from, edge)), QLineF(onward(to, edge), end)};
+TMapView::TMapView(QWidget* parent)
+    : QWidget(parent),
+      detail_(new TDetailedMap(this)),
+      frame_(TMapProjection::World(width(), height())),
+      projection_(frame_),
+      buttons_(new TZoomButtons(this)) {
+    TMapAccessible::Install();
+    setObjectName(QStringLiteral("pbMap"));
+    setAccessibleName(MapTexts::MapName());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // a tooltip goes once the pointer leaves its mark
+    setAccessibleDescription(MapTexts::NoMark());
+    UpdateFocusPolicy();
+    connect(detail_, &TDetailedMap::Ready, this, [this] {
+        mapDrawn_ = false;
+        update();
+    });
+    connect(buttons_, &TZoomButtons::ZoomIn, this, [this] { ZoomBy(2); });
+    connect(buttons_, &TZoomButtons::ZoomOut, this, [this] { ZoomBy(0.5); });
+    connect(buttons_, &TZoomButtons::Fit, this, &TMapView::ResetView);
+    buttons_->Place();
 }
 
-TMapView::TMapView(QWidget* parent)
-    : QWidget(parent), projection_(TMapProjection::World(width(), height())) {
-    setObjectName(QStringLiteral("pbMap"));
-    setAccessibleName(QStringLiteral("Map"));
-    setAccessibleDescription(MarkDescription(mark_));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+TMapView::~TMapView() = default;
 
 void TMapView::SetWorldMap(TWorldMap map) {
     map_ = std::move(map);
-    holes_.clear();
-    std::vector<size_t> withHoles;
-    std::vector<size_t> without;
-    for (size_t c = 0; c < map_.size(); ++c) {
-        holes_.push_back(HolesOf(map_[c]));
-        const auto& holes = holes_.back();
-        (std::find(holes.begin(), holes.end(), true) != holes.end() ? withHoles : without)
-            .push_back(c);
-    }
-    order_ = std::move(withHoles);
-    order_.insert(order_.end(), without.begin(), without.end());
-    cache_ = QPixmap();
-    update();
+    plane_ = TPlaneMap();
+    countryPlaces_.clear();
+    countryOrder_.clear();
+    countriesAsked_ = false;
+    countryTextWidths_.clear();
+    mapDrawn_ = false;
+    Changed();
+}
+
+void TMapView::SetDetailFolder(const std::string& folder) {
+    detail_->SetFolder(folder);
+    ApplyView(zoom_);  // a view close enough already asks for it
+}
+
+TMapView::TDetail TMapView::Detail() const {
+    return static_cast<TDetail>(detail_->State());
 }
 
 void TMapView::FrameWorld() {
     area_.reset();
+    zoom_ = {};
     Reframe();
 }
 
 void TMapView::FrameArea(std::vector<TGeoPoint> places) {
     area_ = std::move(places);
+    zoom_ = {};
     Reframe();
 }
 
 void TMapView::Reframe() {
-    projection_ = area_ ? TMapProjection::Around(*area_, width(), height())
-                        : TMapProjection::World(width(), height());
-    cache_ = QPixmap();
+    frame_ = area_ ? TMapProjection::Around(*area_, width(), height())
+                   : TMapProjection::World(width(), height());
+    framedSize_ = size();
+    ApplyView(zoom_);
     // A mark still to be judged that the new frame leaves off the map comes back to its edge,
     // where it can be seen and moved; a judged mark stays what was judged.
-    if (pointing_ && mark_ && !PlaceAt(Pixel(projection_, *mark_))) {
-        if (const auto place =
-                PlaceAt(LastOnMap({width() / 2.0, height() / 2.0}, Pixel(projection_, *mark_)))) {
-            SetMark(place);
+    if (pointing_ && mark_) {
+        const TPlanePoint at = projection_.Forward(*mark_);
+        if (!PlaceAt({at.X, at.Y})) {
+            const QPointF centre(width() / 2.0, height() / 2.0);
+            if (const auto place = PlaceAt(LastOnMap(centre, {at.X, at.Y}))) {
+                SetMark(place);
+            }
         }
     }
+}
+
+void TMapView::ApplyView(const TMapZoom& zoom) {
+    zoom_ = Clamped(zoom, width(), height());
+    projection_ = frame_.Zoomed(zoom_);
+    mapDrawn_ = false;
+    buttons_->Follow(zoom_.Zoom, MaximumZoom);
+    if (projection_.PixelsPerDegree() > DetailPixelsPerDegree) {
+        detail_->Request();
+    }
+    Changed();
+}
+
+// A view the user's step leaves as it was is not drawn again.
+void TMapView::ChangeView(const TMapZoom& zoom) {
+    const TMapZoom to = Clamped(zoom, width(), height());
+    if (to.Zoom != zoom_.Zoom || to.ShiftX != zoom_.ShiftX || to.ShiftY != zoom_.ShiftY) {
+        ApplyView(to);
+    }
+}
+
+void TMapView::ResetView() {
+    ChangeView({});
+}
+
+void TMapView::SetView(const TMapZoom& zoom) {
+    ChangeView(zoom);
+}
+
+void TMapView::ZoomAbout(const QPointF& pixel, double factor) {
+    ChangeView(::ZoomedAbout(zoom_, {pixel.x(), pixel.y()}, factor, width(), height()));
+}
+
+void TMapView::ZoomBy(double factor) {
+    ZoomAbout(QPointF(width() / 2.0, height() / 2.0), factor);
+}
+
+void TMapView::PanBy(const QPointF& move) {
+    ChangeView(Panned(zoom_, move.x(), move.y(), width(), height()));
+}
+
+void TMapView::ShowBoth(const TGeoPoint& one, const TGeoPoint& other) {
+    ChangeView(Showing(zoom_, {frame_.Forward(one), frame_.Forward(other)}, ShowMargin, width(),
+                       height()));
+}
+
+void TMapView::Changed() {
+    hover_.reset();  // of a mark that may be gone
+    sceneDrawn_ = false;
+    laidOut_ = false;
+    selectedPlaced_ = false;
     update();
 }
 
 void TMapView::ClearMarks() {
     series_.clear();
     asked_.reset();
+    seriesEnded_ = false;
     SetMark(std::nullopt);
-    update();
+    Changed();
 }
 
-void TMapView::AddSeriesMark(const TGeoPoint& place, bool right) {
-    series_.push_back({place, right});
-    update();
+void TMapView::AddSeriesMark(const TSeriesMark& mark) {
+    series_.push_back(mark);
+    Changed();
 }
 
-void TMapView::ShowAsked(const TGeoPoint& summit, const QString& name, bool withLine) {
-    asked_ = TAsked{summit, name, withLine};
-    update();
+void TMapView::ShowAsked(const TGeoPoint& summit, const QString& name, bool withLine,
+                         double toleranceKm) {
+    asked_ = TAsked{summit, name, withLine, toleranceKm};
+    if (withLine && mark_) {
+        ShowBoth(*mark_, summit);
+    }
+    Changed();
 }
 
 void TMapView::HideAsked() {
     asked_.reset();
     SetMark(std::nullopt);
-    update();
+    Changed();
+}
+
+void TMapView::SeriesEnded() {
+    seriesEnded_ = true;
+    Changed();
 }
 
 void TMapView::SetPointing(bool on) {
     pointing_ = on;
-    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    UpdateFocusPolicy();
     setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+    Changed();
+}
+
+// Tab reaches the map only while it is the answer control or explored; a click gives it the
+// focus at any time, for its keys.
+void TMapView::UpdateFocusPolicy() {
+    setFocusPolicy(pointing_ || exploring_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TMapView::SetMark(const std::optional<TGeoPoint>& mark) {
@@ -171,270 +201,97 @@ void TMapView::SetMark(const std::optional<TGeoPoint>& mark) {
     if (!changed) {
         return;
     }
-    setAccessibleDescription(MarkDescription(mark_));
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-    update();
+    Describe();
+    Changed();
     emit MarkMoved();
 }
 
-void TMapView::mousePressEvent(QMouseEvent* event) {
-    if (!pointing_ || event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
+void TMapView::Describe() {
+    QString text;
+    if (exploring_) {
+        text = selected_ < 0 ? MapTexts::NoSelection()
+                             : MapTexts::Selected(explore_[static_cast<size_t>(selected_)].Name,
+                                                  explore_[static_cast<size_t>(selected_)].Facts);
+    } else {
+        text = mark_ ? MapTexts::MarkAt(CoordinatesText(*mark_)) : MapTexts::NoMark();
+    }
+    if (text == accessibleDescription()) {
         return;
     }
-    setFocus(Qt::MouseFocusReason);
-    const QPointF at = event->position();
-    if (const auto place = projection_.Inverse({at.x(), at.y()})) {
-        SetMark(place);
-    }
+    setAccessibleDescription(text);  // which tells screen readers of the change
 }
 
-void TMapView::keyPressEvent(QKeyEvent* event) {
-    QPointF move;
-    switch (event->key()) {
-        case Qt::Key_Left:
-            move = {-1, 0};
-            break;
-        case Qt::Key_Right:
-            move = {1, 0};
-            break;
-        case Qt::Key_Up:
-            move = {0, -1};
-            break;
-        case Qt::Key_Down:
-            move = {0, 1};
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
-    }
-    if (!pointing_) {
-        QWidget::keyPressEvent(event);
+void TMapView::ShowExplore(std::vector<TExploreMark> marks, const QStringList& classTexts) {
+    exploring_ = true;
+    explore_ = std::move(marks);
+    classTexts_ = classTexts;
+    eastward_.resize(explore_.size());
+    std::iota(eastward_.begin(), eastward_.end(), 0);
+    std::stable_sort(eastward_.begin(), eastward_.end(), [this](int a, int b) {
+        const TGeoPoint& one = explore_[static_cast<size_t>(a)].Place;
+        const TGeoPoint& other = explore_[static_cast<size_t>(b)].Place;
+        return one.Longitude != other.Longitude ? one.Longitude < other.Longitude
+                                                : one.Latitude > other.Latitude;
+    });
+    selected_ = -1;
+    UpdateFocusPolicy();
+    Describe();
+    TellMountainsChanged(*this);
+    Changed();
+}
+
+void TMapView::HideExplore() {
+    exploring_ = false;
+    explore_.clear();
+    eastward_.clear();
+    classTexts_.clear();
+    selected_ = -1;
+    selectedLabel_.reset();
+    UpdateFocusPolicy();
+    Describe();
+    TellMountainsChanged(*this);
+    Changed();
+}
+
+void TMapView::Select(int index) {
+    if (index < -1 || index >= static_cast<int>(explore_.size()) || index == selected_) {
         return;
     }
-    // The first arrow puts the mark in the middle, where it is seen at once.
-    const QPointF centre(width() / 2.0, height() / 2.0);
-    QPointF at = centre;
-    if (mark_) {
-        const double step = (event->modifiers() & Qt::ShiftModifier) ? LargeStep : Step;
-        const QPointF from = LastOnMap(centre, Pixel(projection_, *mark_));
-        at = LastOnMap(from, from + move * step);
-    }
-    if (const auto place = PlaceAt(at)) {
-        SetMark(place);
-    }
-}
-
-std::optional<TGeoPoint> TMapView::PlaceAt(const QPointF& pixel) const {
-    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() > width() || pixel.y() > height()) {
-        return std::nullopt;
-    }
-    return projection_.Inverse({pixel.x(), pixel.y()});
-}
-
-// The map's rectangle and, over the world, the Earth's outline hold the points where the mark
-// may go; the way there is cut to the middle of the rectangle's outer pixels first, then halved
-// towards the outline. The point found keeps a hundredth of a pixel from the edge, so that the
-// place's own pixel, computed back, is on the map too.
-QPointF TMapView::LastOnMap(const QPointF& from, const QPointF& to) const {
-    const QPointF inside(std::clamp(to.x(), 0.5, std::max(0.5, width() - 0.5)),
-                         std::clamp(to.y(), 0.5, std::max(0.5, height() - 0.5)));
-    if (PlaceAt(inside) || !PlaceAt(from)) {
-        return inside;
-    }
-    double on = 0;
-    double off = 1;
-    for (int halving = 0; halving < 40; ++halving) {
-        const double middle = (on + off) / 2;
-        (PlaceAt(from + (inside - from) * middle) ? on : off) = middle;
-    }
-    const double length = std::hypot(inside.x() - from.x(), inside.y() - from.y());
-    return from + (inside - from) * std::max(0.0, on - 0.01 / length);
-}
-
-void TMapView::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void TMapView::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}
-
-void TMapView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Reframe();
-}
-
-void TMapView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        cache_ = QPixmap();
-        sprites_ = {};
+    // Only what the selection covers is painted again: the old one and the new.
+    QRegion dirty = SelectionArea();
+    selected_ = index;
+    if (laidOut_) {
+        PlaceSelectedLabel();
+        dirty += SelectionArea();
+        update(dirty);
+    } else {
+        selectedPlaced_ = false;
         update();
     }
-    QWidget::changeEvent(event);
+    Describe();
+    TellSelection(*this, index);
+    emit SelectionChanged(index);
 }
 
-bool TMapView::event(QEvent* event) {
-    // On a screen of another pixel ratio the pictures are drawn again (see Fits) at once.
-    if (event->type() == QEvent::ScreenChangeInternal
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-    ) {
-        update();
+QRect TMapView::SelectionArea() const {
+    if (selected_ < 0 || !selectedPlaced_) {
+        return {};
     }
-    return QWidget::event(event);
-}
-
-// A picture drawn for this widget is used while it has the widget's pixel ratio; a ratio can
-// change without any event (a screen's own ratio, in Qt before 6.6).
-bool TMapView::Fits(const QPixmap& picture, const QSize& size) const {
-    return !picture.isNull() && picture.devicePixelRatio() == devicePixelRatioF() &&
-           picture.deviceIndependentSize().toSize() == size;
-}
-
-void TMapView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    Paint(painter);
-}
-
-void TMapView::Paint(QPainter& painter) {
-    if (!Fits(cache_, size())) {
-        const qreal ratio = devicePixelRatioF();
-        cache_ = QPixmap(size() * ratio);
-        cache_.setDevicePixelRatio(ratio);
-        QPainter cachePainter(&cache_);
-        DrawMap(cachePainter);
+    const double reach = SpriteRadius(TSprite::Selected) + 3;
+    const TPlanePoint at = projection_.Forward(explore_[static_cast<size_t>(selected_)].Place);
+    QRectF area(QPointF(at.X - reach, at.Y - reach), QSizeF(2 * reach, 2 * reach));
+    if (selectedLabel_) {
+        area |= selectedLabel_->Box;
     }
-    painter.drawPixmap(0, 0, cache_);
-    DrawMarks(painter);
-    if (hasFocus()) {
-        // Where the arrow keys go: the map is framed while it has the keyboard focus.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-void TMapView::DrawMap(QPainter& painter) const {
-    const TMapColors colors = ColorsFor(palette());
-    const QRectF view = rect();
-    painter.fillRect(view, colors.Water);
-    if (map_.empty()) {
-        painter.setPen(colors.Text);
-        painter.drawText(view, Qt::AlignCenter, QStringLiteral("The world map could not be read."));
+void TMapView::SelectAndCentre(int index) {
+    Select(index);
+    if (selected_ < 0) {
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colors.Border, 0.8));
-    QPolygonF polygon;
-    for (const size_t c : order_) {
-        const TMapCountry& country = map_[c];
-        // The land first, then the holes in it.
-        for (const bool holes : {false, true}) {
-            painter.setBrush(holes ? colors.Water : colors.Land);
-            for (size_t r = 0; r < country.Rings.size(); ++r) {
-                if (holes_[c][r] != holes) {
-                    continue;
-                }
-                polygon.clear();
-                for (const TPlanePoint& point : projection_.Ring(country.Rings[r])) {
-                    polygon.append(QPointF(point.X, point.Y));
-                }
-                if (polygon.boundingRect().intersects(view)) {
-                    painter.drawPolygon(polygon);
-                }
-            }
-        }
-    }
-}
-
-// A mark is drawn once into a small picture of its own (antialiased outlines cost far more
-// than copying), and each repaint copies it into place.
-const QPixmap& TMapView::Sprite(TSprite sprite) const {
-    constexpr int Side = 22;
-    QPixmap& picture = sprites_[static_cast<size_t>(sprite)];
-    if (Fits(picture, QSize(Side, Side))) {
-        return picture;
-    }
-    const qreal ratio = devicePixelRatioF();
-    picture = QPixmap(QSize(Side, Side) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(Side / 2.0, Side / 2.0);
-    const TMapColors colors = ColorsFor(palette());
-    switch (sprite) {
-        case TSprite::Right:
-        case TSprite::False:
-            painter.setPen(QPen(colors.Halo, 1.5));
-            painter.setBrush(sprite == TSprite::Right ? colors.Right : colors.False);
-            painter.drawEllipse(QPointF(0, 0), 4.5, 4.5);
-            break;
-        case TSprite::Cross: {
-            constexpr double Arm = 7;
-            for (const auto& [pen, width] : {std::pair{colors.Halo, 5.0}, {colors.Mark, 2.5}}) {
-                painter.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap));
-                painter.drawLine(QPointF(-Arm, -Arm), QPointF(Arm, Arm));
-                painter.drawLine(QPointF(-Arm, Arm), QPointF(Arm, -Arm));
-            }
-            break;
-        }
-        case TSprite::Summit:
-            painter.setPen(QPen(colors.Halo, 1.5));
-            painter.setBrush(colors.Asked);
-            painter.drawPolygon(QPolygonF(
-                {QPointF(0, -SummitSize), QPointF(SummitSize, 6), QPointF(-SummitSize, 6)}));
-            break;
-    }
-    return picture;
-}
-
-void TMapView::DrawSprite(QPainter& painter, TSprite sprite, const TGeoPoint& place) const {
-    const QPixmap& picture = Sprite(sprite);
-    const QSizeF size = picture.deviceIndependentSize();
-    painter.drawPixmap(Pixel(projection_, place) - QPointF(size.width() / 2, size.height() / 2),
-                       picture);
-}
-
-void TMapView::DrawMarks(QPainter& painter) const {
-    for (const TSeriesMark& mark : series_) {
-        DrawSprite(painter, mark.Right ? TSprite::Right : TSprite::False, mark.Place);
-    }
-    if (asked_ && asked_->WithLine && mark_) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ColorsFor(palette()).Mark, 2, Qt::DashLine));
-        for (const QLineF& piece : LineOnMap(projection_, *mark_, asked_->Summit)) {
-            painter.drawLine(piece);
-        }
-    }
-    if (mark_) {
-        DrawSprite(painter, TSprite::Cross, *mark_);
-    }
-    if (asked_) {
-        DrawAsked(painter, *asked_);
-    }
-}
-
-// A triangle on the summit, its name beside it on a light (or dark) ground that keeps it
-// readable over land and borders alike.
-void TMapView::DrawAsked(QPainter& painter, const TAsked& asked) const {
-    DrawSprite(painter, TSprite::Summit, asked.Summit);
-    const TMapColors colors = ColorsFor(palette());
-    const QPointF at = Pixel(projection_, asked.Summit);
-    const QFontMetrics metrics(font());
-    const QSize textSize(metrics.horizontalAdvance(asked.Name) + 8, metrics.height() + 2);
-    QRectF box(at + QPointF(SummitSize + 4, -textSize.height() / 2.0), textSize);
-    if (box.right() > width()) {
-        box.moveRight(at.x() - SummitSize - 4);  // no room on the right: left of the summit
-    }
-    box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, height() - box.height())));
-    painter.fillRect(box, colors.Halo);
-    painter.setPen(colors.Text);
-    painter.drawText(box, Qt::AlignCenter, asked.Name);
+    const TPlanePoint at = frame_.Forward(explore_[static_cast<size_t>(selected_)].Place);
+    const TMapZoom closer{std::max(zoom_.Zoom, SelectedZoom), zoom_.ShiftX, zoom_.ShiftY};
+    ChangeView(CentredOn(closer, at, width(), height()));
 }
