@@ -13,12 +13,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "i18n/countrynames.h"
 #include "mountaindata/countrycodes.h"
+#include "mountaindata/datafolder.h"
 #include "mountaindata/errors.h"
 #include "progress/progressstore.h"
 #include "quiz/accents.h"
@@ -27,6 +29,7 @@
 #include "spoken_language.h"
 #include "store_helpers.h"
 #include "ui/main/progresslink.h"
+#include "ui/main/windowdata.h"
 #include "ui/map/mapview.h"
 #include "ui/toolkit/guard.h"
 #include "window_fixture.h"
@@ -360,9 +363,9 @@ TEST_F(LanguageWindowTest, CountryBoxesShowTheLanguagesNamesAndJudgeThemRight) {
 }
 
 // A country code file that does not read is reported with its line, and every country keeps
-// the name the data write; one that reads names the countries it lists.
+// the name the data write; one that reads names the countries it lists. Alike when the program's
+// start read the codes ahead, before the language was known, and when the window reads them.
 TEST_F(LanguageWindowTest, BrokenCountryCodesAreReportedAndLeaveTheNamesAsWritten) {
-    const SpokenLanguage german(QStringLiteral("de"));
     const struct {
         const char* what;
         const char* codes;
@@ -374,36 +377,44 @@ TEST_F(LanguageWindowTest, BrokenCountryCodesAreReportedAndLeaveTheNamesAsWritte
         {"a code given twice", "CH Switzerland\nCH Schweiz\n", "Zeile 2", "Switzerland"},
         {"a sound file", "CH Switzerland\nIT Italy\n", "", "Schweiz"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        dialogs->errors.clear();
-        TDataSet data = SmallWorld();
-        data.countries["eu"] = {"Switzerland"};
-        for (TDataMountain& mountain : data.mountains) {
-            if (mountain.code == "EU") {
-                mountain.countries = "Switzerland";
+    for (const bool readAhead : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (readAhead ? ", read ahead" : ""));
+            TearDown();
+            dialogs->errors.clear();
+            TDataSet data = SmallWorld();
+            data.countries["eu"] = {"Switzerland"};
+            for (TDataMountain& mountain : data.mountains) {
+                if (mountain.code == "EU") {
+                    mountain.countries = "Switzerland";
+                }
             }
+            folder = std::make_unique<TempFolder>();
+            fixture::WriteDataFolder(*folder, data);
+            folder->Write("data/countrycodes.txt", c.codes);
+            inside = std::make_unique<CurrentFolder>(folder->Path());
+            std::optional<TWindowDataAhead> ahead;
+            if (readAhead) {
+                ahead.emplace(DataFolder());
+            }
+            const SpokenLanguage german(QStringLiteral("de"));
+            CreateWindows();
+            if (*c.error) {
+                ASSERT_EQ(dialogs->errors.size(), 1u);
+                EXPECT_NE(dialogs->errors[0].find(c.error), std::string::npos)
+                    << dialogs->errors[0];
+                EXPECT_NE(dialogs->errors[0].find("countrycodes.txt"), std::string::npos);
+            } else {
+                EXPECT_TRUE(dialogs->errors.empty());
+            }
+            Choose(window->mQuizCountries);
+            Choose(window->moptionsListEU);
+            Press();
+            EXPECT_EQ(window->cbCountry1->text().trimmed().toStdString(), c.shown);
+            window->cbCountry1->setChecked(true);
+            Press();
+            EXPECT_EQ(window->edEval->text(), "Das ist richtig!");
         }
-        folder = std::make_unique<TempFolder>();
-        fixture::WriteDataFolder(*folder, data);
-        folder->Write("data/countrycodes.txt", c.codes);
-        inside = std::make_unique<CurrentFolder>(folder->Path());
-        CreateWindows();
-        if (*c.error) {
-            ASSERT_EQ(dialogs->errors.size(), 1u);
-            EXPECT_NE(dialogs->errors[0].find(c.error), std::string::npos) << dialogs->errors[0];
-            EXPECT_NE(dialogs->errors[0].find("countrycodes.txt"), std::string::npos);
-        } else {
-            EXPECT_TRUE(dialogs->errors.empty());
-        }
-        Choose(window->mQuizCountries);
-        Choose(window->moptionsListEU);
-        Press();
-        EXPECT_EQ(window->cbCountry1->text().trimmed().toStdString(), c.shown);
-        window->cbCountry1->setChecked(true);
-        Press();
-        EXPECT_EQ(window->edEval->text(), "Das ist richtig!");
     }
 }
 
