@@ -116,7 +116,7 @@ bool AcceptWindowArguments(const QCoreApplication& application) {
     DeclareOptions(parser);
     parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {
-        //: --data FOLDER, --check-data FOLDER and --help stay as they are.
+        //: --data, --check-data and --help stay as they are; FOLDER is written as --help writes it.
         Fail(QCoreApplication::translate(
             "CommandLine",
             "a folder is read with --data FOLDER or --check-data FOLDER; see --help"));
