@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+
+#include "progress/progressstore.h"
 #include "quiz/quizlist.h"
 #include "ui/main/montara.h"
 
@@ -30,6 +33,16 @@ struct TfMontaraProbe {
     static const std::vector<bool>& Done(const TfMontara& w) { return w.aDone; }
     static const TAllContinentData& Continents(const TfMontara& w) { return w.aContinents; }
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
+    static bool StoreOpen(const TfMontara& w) { return w.aProgress.IsOpen(); }
+    // The start as the program's event loop ends it: the store opened once the window could be
+    // seen, its background check ended and its news told.
+    static void SettleStart(TfMontara& w) {
+        QCoreApplication::processEvents();
+        if (w.aProgress.IsOpen()) {
+            w.aProgress.Store()->AwaitCheck();
+        }
+        QCoreApplication::processEvents();
+    }
     // The summit of the mountain on display; nullopt when it has none.
     static std::optional<TGeoPoint> AskedSummit(const TfMontara& w) {
         return w.HasSummit(w.iAsked) ? std::optional(w.pMapPanel->Summit(w.iAsked)) : std::nullopt;

@@ -191,6 +191,7 @@ private:
     std::string ShownCorrectAnswer() const;
 
     // The store's part (montarastore.cpp).
+    void OpenStoreWhenShown();
     void OpenStore();
     void ReportStore();
     void StoreSeriesStart();
