@@ -87,6 +87,10 @@ void TMapPanel::SetWorld(TWorldMap world, const std::string& folder) {
     map_->SetDetailFolder(folder);
 }
 
+void TMapPanel::NameCountries(const TCountryCodes& codes, const std::string& language) {
+    map_->SetCountryNames(TCountryNames(codes, language));
+}
+
 void TMapPanel::PlaceSummits(const TMountains& mountains, const TLocations& places,
                              std::exception_ptr readError) {
     summits_.assign(mountains.size(), std::nullopt);

@@ -45,6 +45,9 @@ public:
     // The world map read from the data folder, whose finer borders the map reads when it needs
     // them.
     void SetWorld(TWorldMap world, const std::string& folder);
+    // The map paints its countries' names by their codes (of mapcountrycodes.txt) in the
+    // language, the one in use.
+    void NameCountries(const TCountryCodes& codes, const std::string& language);
     // The summits of the mountains by their position in the table, found among the places read
     // by name without the twin mark, so that a mountain of two lists has one place. Throws the
     // error the reading of the places ended in, if any.

@@ -108,12 +108,14 @@ void TfMontara::FormCreate(QObject*) {
             Rethrow(data.WorldError);
             pMapPanel->SetWorld(std::move(data.World), DataFolder());
         }) &&
+        ReadReported([&] { Rethrow(data.MapCountryCodesError); }) &&
         ReadReported([&] { pMapPanel->PlaceSummits(aMountains, data.Summits, data.SummitsError); });
     if (!goOn) {
         return;
     }
     // In the language the translations speak, which may have been chosen after the reading.
     aCountryNames = TCountryNames(aCountryCodes, StdStr(LanguageInUse()));
+    pMapPanel->NameCountries(data.MapCountryCodes, StdStr(LanguageInUse()));
     Randomize(QDateTime::currentMSecsSinceEpoch());
     SetUpKeptQuiz();
     OpenStoreWhenShown();

@@ -29,6 +29,11 @@ TWindowData ReadWindowData(const std::string& folder) {
         data.CountryCodes = std::move(codes);
     });
     data.WorldError = ErrorOf([&] { ReadWorldMap(data.World, folder); });
+    data.MapCountryCodesError = ErrorOf([&] {
+        TCountryCodes codes;
+        ReadCountryCodesIfAny(codes, folder, nullptr, MapCountryCodesFile);
+        data.MapCountryCodes = std::move(codes);
+    });
     data.SummitsError = ErrorOf([&] { ReadLocations(data.Summits, folder); });
     return data;
 }

@@ -25,6 +25,9 @@ struct TWindowData {
     std::exception_ptr CountryCodesError;
     TWorldMap World;
     std::exception_ptr WorldError;
+    // The same for the map's countries, by their names on the map.
+    TCountryCodes MapCountryCodes;
+    std::exception_ptr MapCountryCodesError;
     TLocations Summits;
     std::exception_ptr SummitsError;
 };
