@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/checkdatacommand.h"
 #include "app/defaultdatafolder.h"
@@ -59,11 +61,14 @@ int Fail(const QString& message) {
     return 1;
 }
 
-// The folder of --data, else the one the program finds by itself.
+// The folder of --data, else the one the program finds by itself beside its own folder.
+std::string DataFolderOf(const QCommandLineParser& parser, const std::string& programFolder) {
+    return parser.isSet(DataOption) ? parser.value(DataOption).toStdString()
+                                    : DefaultDataFolder(programFolder);
+}
+
 std::string DataFolderOf(const QCommandLineParser& parser) {
-    return parser.isSet(DataOption)
-               ? parser.value(DataOption).toStdString()
-               : DefaultDataFolder(QCoreApplication::applicationDirPath().toStdString());
+    return DataFolderOf(parser, QCoreApplication::applicationDirPath().toStdString());
 }
 
 }  // namespace
@@ -96,12 +101,22 @@ int RunTerminalCommand(int argc, char* argv[], const QString& language) {
     return RunDataCheck(folders.isEmpty() ? DataFolderOf(parser) : folders.first().toStdString());
 }
 
+// Before QCoreApplication knows the program's folder, the system tells it.
+std::string WindowDataFolder(int argc, char* argv[]) {
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    parser.parse(Arguments(argc, argv));
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return DataFolderOf(parser, ec ? std::string(".") : program.parent_path().string());
+}
+
 bool AcceptWindowArguments(const QCoreApplication& application) {
     QCommandLineParser parser;
     DeclareOptions(parser);
     parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {
-        //: --data FOLDER, --check-data FOLDER and --help stay as they are.
+        //: --data, --check-data and --help stay as they are; FOLDER is written as --help writes it.
         Fail(QCoreApplication::translate(
             "CommandLine",
             "a folder is read with --data FOLDER or --check-data FOLDER; see --help"));

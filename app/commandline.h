@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QCoreApplication;
 
@@ -15,6 +16,11 @@ bool IsTerminalCommand(int argc, char* argv[]);
 // for the window) it says that the window needs a graphical session. Its texts (--help among
 // them) are in the chosen language (empty: the system's); --check-data reports in English.
 int RunTerminalCommand(int argc, char* argv[], const QString& language = QString());
+
+// The data folder the window will read, as far as the arguments tell before QApplication exists
+// (--data FOLDER, or the default one), so that the files can be read while Qt starts;
+// AcceptWindowArguments settles it.
+std::string WindowDataFolder(int argc, char* argv[]);
 
 // Checks what is left of the arguments once QApplication took its own: prints the error and
 // gives false on an unknown option, a stray argument or a --data FOLDER that is no folder;

@@ -10,6 +10,8 @@
 #include "ui/help/help.h"
 #include "ui/main/montara.h"
 #include "ui/main/settings.h"
+#include "ui/main/windowdata.h"
+#include "ui/toolkit/firstpaint.h"
 #include "ui/toolkit/forms.h"
 #include "ui/toolkit/guard.h"
 
@@ -24,13 +26,14 @@ int main(int argc, char* argv[]) {
     if (IsTerminalCommand(argc, argv) || !HasGraphicalSession(argc, argv)) {
         return RunTerminalCommand(argc, argv, language);
     }
+    // The window's data files are read while Qt starts; the window reports their errors.
+    const TWindowDataAhead readAhead(WindowDataFolder(argc, argv));
 
     QApplication application(argc, argv);
     InstallTranslations(application, language);
     if (!AcceptWindowArguments(application)) {
         return 1;
     }
-    QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.altiquest.Altiquest"));
 
     CreateForm(fMontara);
@@ -39,6 +42,8 @@ int main(int argc, char* argv[]) {
     if (ProgramEnded()) {
         return 1;
     }
+    // The desktop takes the icon whenever it is set: it waits until the window is seen.
+    AfterFirstPaint(*fMontara, [] { QApplication::setWindowIcon(ProgramIcon()); });
     fMontara->show();
     QuitWhenShownIfAsked(*fMontara);
     return QApplication::exec();

@@ -1,10 +1,8 @@
 // The statistics over a store of 100,000 answers, each beside its floor measured in the same
 // run: opening the window (its queries and texts) beside a bare SELECT that reads every answer
 // into memory (target at most 3), and drawing the chart beside plain QPainter::drawPolyline of
-// the same points (target at most 1.5). Last, the start-up over that store, by startup_bench.
+// the same points (target at most 1.5). The start-up over such a store is startup_bench's.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QApplication>
 #include <QDir>
@@ -26,8 +24,6 @@
 #include "quiz/quizlist.h"
 #include "ui/statistics/statisticswindow.h"
 #include "ui/statistics/successchart.h"
-
-extern char** environ;
 
 namespace {
 
@@ -184,23 +180,6 @@ void BM_DrawChart(benchmark::State& state) {
 BENCHMARK(BM_OpenStatistics)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawChart)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-// startup_bench beside this program, over the home with the filled store.
-int StartupOverTheStore(const std::string& self) {
-    TFilledHome& home = Home();
-    home.store.reset();  // the program opens the file itself
-    const std::string program = self.substr(0, self.rfind('/') + 1) + "startup_bench";
-    const std::string folder = home.home.path().toStdString();
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folder.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        std::fprintf(stderr, "startup_bench cannot be started\n");
-        return 1;
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -210,6 +189,5 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("Targets: statistics window ratio <= 3, chart ratio <= 1.5.\n");
-    std::fflush(stdout);
-    return StartupOverTheStore(argv[0]);
+    return 0;
 }

@@ -32,15 +32,15 @@
         <translation>Ordner nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="+94"/>
+        <location filename="../app/commandline.cpp" line="+99"/>
         <source>--check-data takes one folder</source>
         <extracomment>--check-data stays as it is.</extracomment>
         <translation>--check-data erwartet genau einen Ordner</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
-        <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
+        <extracomment>--data, --check-data and --help stay as they are; FOLDER is written as --help writes it.</extracomment>
         <translation>ein Ordner wird mit --data ORDNER oder --check-data ORDNER angegeben; siehe --help</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
 <context>
     <name>ProgressLink</name>
     <message>
-        <location filename="../ui/main/progresslink.cpp" line="+19"/>
+        <location filename="../ui/main/progresslink.cpp" line="+20"/>
         <source>The progress file %1 cannot be used (%2). The quiz plays on, but its answers are not stored.</source>
         <extracomment>%1 is the progress file&apos;s path, %2 the database&apos;s own words for the fault.</extracomment>
         <translation>Die Fortschrittsdatei %1 kann nicht verwendet werden (%2). Das Quiz läuft weiter, aber die Antworten werden nicht gespeichert.</translation>
@@ -835,12 +835,12 @@
 <context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+23"/>
+        <location filename="../ui/main/mappanel.cpp" line="+21"/>
         <source>The mountain locations have not been read.</source>
         <translation>Die Lagedaten der Berge wurden nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation>Die Lagedaten der Berge konnten nicht gelesen werden: %1</translation>
@@ -1471,7 +1471,7 @@ Das Quiz zur Lage der Berge kann nicht eingerichtet werden.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/commandline.cpp" line="-84"/>
+        <location filename="../app/commandline.cpp" line="-97"/>
         <source>A desktop quiz about the highest mountains of the world.</source>
         <translation>Ein Quiz für den Desktop über die höchsten Berge der Welt.</translation>
     </message>

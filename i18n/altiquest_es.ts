@@ -32,15 +32,15 @@
         <translation>la carpeta no existe</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="+94"/>
+        <location filename="../app/commandline.cpp" line="+99"/>
         <source>--check-data takes one folder</source>
         <extracomment>--check-data stays as it is.</extracomment>
         <translation>--check-data admite una sola carpeta</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
-        <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
+        <extracomment>--data, --check-data and --help stay as they are; FOLDER is written as --help writes it.</extracomment>
         <translation>la carpeta se indica con --data CARPETA o --check-data CARPETA; consulte --help</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
 <context>
     <name>ProgressLink</name>
     <message>
-        <location filename="../ui/main/progresslink.cpp" line="+19"/>
+        <location filename="../ui/main/progresslink.cpp" line="+20"/>
         <source>The progress file %1 cannot be used (%2). The quiz plays on, but its answers are not stored.</source>
         <extracomment>%1 is the progress file&apos;s path, %2 the database&apos;s own words for the fault.</extracomment>
         <translation>No se puede usar el archivo de progreso %1 (%2). El cuestionario sigue, pero sus respuestas no se guardan.</translation>
@@ -835,12 +835,12 @@
 <context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+23"/>
+        <location filename="../ui/main/mappanel.cpp" line="+21"/>
         <source>The mountain locations have not been read.</source>
         <translation>No se han leído las ubicaciones de las montañas.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation>No se pudieron leer las ubicaciones de las montañas: %1</translation>
@@ -1471,7 +1471,7 @@ No se puede preparar el cuestionario de ubicación.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/commandline.cpp" line="-84"/>
+        <location filename="../app/commandline.cpp" line="-97"/>
         <source>A desktop quiz about the highest mountains of the world.</source>
         <translation>Un cuestionario de escritorio sobre las montañas más altas del mundo.</translation>
     </message>

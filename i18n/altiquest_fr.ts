@@ -32,15 +32,15 @@
         <translation>dossier introuvable</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="+94"/>
+        <location filename="../app/commandline.cpp" line="+99"/>
         <source>--check-data takes one folder</source>
         <extracomment>--check-data stays as it is.</extracomment>
         <translation>--check-data prend un seul dossier</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
-        <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
+        <extracomment>--data, --check-data and --help stay as they are; FOLDER is written as --help writes it.</extracomment>
         <translation>un dossier se lit avec --data DOSSIER ou --check-data DOSSIER&#x202f;; voir --help</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
 <context>
     <name>ProgressLink</name>
     <message>
-        <location filename="../ui/main/progresslink.cpp" line="+19"/>
+        <location filename="../ui/main/progresslink.cpp" line="+20"/>
         <source>The progress file %1 cannot be used (%2). The quiz plays on, but its answers are not stored.</source>
         <extracomment>%1 is the progress file&apos;s path, %2 the database&apos;s own words for the fault.</extracomment>
         <translation>Le fichier de progression %1 est inutilisable (%2). Le quiz continue, mais ses réponses ne sont pas enregistrées.</translation>
@@ -835,12 +835,12 @@
 <context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+23"/>
+        <location filename="../ui/main/mappanel.cpp" line="+21"/>
         <source>The mountain locations have not been read.</source>
         <translation>Les emplacements des sommets n’ont pas été lus.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation>Les emplacements des sommets n’ont pas pu être lus&#x202f;: %1</translation>
@@ -1471,7 +1471,7 @@ Le quiz «&#x202f;Localisation&#x202f;» ne peut pas être préparé.</translati
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/commandline.cpp" line="-84"/>
+        <location filename="../app/commandline.cpp" line="-97"/>
         <source>A desktop quiz about the highest mountains of the world.</source>
         <translation>Un quiz sur les plus hauts sommets du monde, pour l’ordinateur de bureau.</translation>
     </message>

@@ -32,15 +32,15 @@
         <translation>cartella inesistente</translation>
     </message>
     <message>
-        <location filename="../app/commandline.cpp" line="+94"/>
+        <location filename="../app/commandline.cpp" line="+99"/>
         <source>--check-data takes one folder</source>
         <extracomment>--check-data stays as it is.</extracomment>
         <translation>--check-data richiede una sola cartella</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>a folder is read with --data FOLDER or --check-data FOLDER; see --help</source>
-        <extracomment>--data FOLDER, --check-data FOLDER and --help stay as they are.</extracomment>
+        <extracomment>--data, --check-data and --help stay as they are; FOLDER is written as --help writes it.</extracomment>
         <translation>una cartella si indica con --data CARTELLA o --check-data CARTELLA; vedi --help</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@
 <context>
     <name>ProgressLink</name>
     <message>
-        <location filename="../ui/main/progresslink.cpp" line="+19"/>
+        <location filename="../ui/main/progresslink.cpp" line="+20"/>
         <source>The progress file %1 cannot be used (%2). The quiz plays on, but its answers are not stored.</source>
         <extracomment>%1 is the progress file&apos;s path, %2 the database&apos;s own words for the fault.</extracomment>
         <translation>Il file dei progressi %1 non può essere usato (%2). Il quiz continua, ma le risposte non vengono salvate.</translation>
@@ -835,12 +835,12 @@
 <context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+23"/>
+        <location filename="../ui/main/mappanel.cpp" line="+21"/>
         <source>The mountain locations have not been read.</source>
         <translation>Le posizioni delle montagne non sono state lette.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation>Impossibile leggere le posizioni delle montagne: %1</translation>
@@ -1471,7 +1471,7 @@ Impossibile preparare il quiz sulla posizione.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/commandline.cpp" line="-84"/>
+        <location filename="../app/commandline.cpp" line="-97"/>
         <source>A desktop quiz about the highest mountains of the world.</source>
         <translation>Un quiz per il desktop sulle montagne più alte del mondo.</translation>
     </message>

@@ -1,12 +1,15 @@
 #include "mountaindata/countrycodecheck.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "mountaindata/conversion.h"
 #include "mountaindata/countrycodes.h"
 #include "mountaindata/datafiles.h"
 #include "mountaindata/errors.h"
 #include "mountaindata/utf8text.h"
+#include "mountaindata/worldmap.h"
 
 namespace {
 
@@ -41,23 +44,45 @@ std::map<std::string, TFirstNamed> NamedCountries(const TCheckedFolder& data) {
     return countries;
 }
 
-// The codes read; false when the file is missing or cannot be read at all.
-bool ReadCodes(const TCheckedFolder& data, TCountryCodes& codes, TDataProblems& problems) {
+// The codes of the file read; false when it is missing or cannot be read at all.
+bool ReadCodes(const TCheckedFolder& data, const std::string& file, TCountryCodes& codes,
+               TDataProblems& problems) {
     try {
-        return ReadCountryCodesIfAny(codes, data.Folder, [&](const EConvertError& error) {
-            problems.push_back({error.FileName(), error.Line(), error.what()});
-        });
+        return ReadCountryCodesIfAny(
+            codes, data.Folder,
+            [&](const EConvertError& error) {
+                problems.push_back({error.FileName(), error.Line(), error.what()});
+            },
+            file);
     } catch (const EInOutError& error) {
         problems.push_back({error.FileName(), 0, error.what()});
     }
     return false;
 }
 
+// The countries of both world maps; nullopt when either cannot be read (its map check tells
+// why), or the 1:10m map is missing, whose small lands the codes may name.
+std::optional<std::set<std::string>> MapCountries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const std::string& file : {WorldMapFile, DetailedWorldMapFile}) {
+        TWorldMap map;
+        try {
+            ReadWorldMap(map, folder, file);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        for (const TMapCountry& country : map) {
+            names.insert(country.Name);
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 void CheckCountryCodes(const TCheckedFolder& data, TDataProblems& problems) {
     TCountryCodes codes;
-    if (!data.TablesRead || !ReadCodes(data, codes, problems)) {
+    if (!data.TablesRead || !ReadCodes(data, CountryCodesFile, codes, problems)) {
         return;
     }
     const std::map<std::string, TFirstNamed> countries = NamedCountries(data);
@@ -75,6 +100,24 @@ void CheckCountryCodes(const TCheckedFolder& data, TDataProblems& problems) {
             data.Add(problems, CountryCodesFile, 0,
                      Quoted(ErrorText(country)) + " (" + named.File + " line " +
                          std::to_string(named.Line) + ") has no code");
+        }
+    }
+}
+
+void CheckMapCountryCodes(const TCheckedFolder& data, TDataProblems& problems) {
+    TCountryCodes codes;
+    if (!ReadCodes(data, MapCountryCodesFile, codes, problems)) {
+        return;
+    }
+    const std::optional<std::set<std::string>> countries = MapCountries(data.Folder);
+    if (!countries) {
+        return;
+    }
+    for (const TCountryCode& code : codes) {
+        if (!countries->count(code.Name)) {
+            data.Add(problems, MapCountryCodesFile, code.Line,
+                     Quoted(ErrorText(code.Name)) + " is no country of " + WorldMapFile + " or " +
+                         DetailedWorldMapFile);
         }
     }
 }

@@ -8,3 +8,9 @@
 // mountains with a code, told once per name with the first line that names it; and every name
 // of the codes a country of those files.
 void CheckCountryCodes(const TCheckedFolder& data, TDataProblems& problems);
+
+// The map's country codes (MapCountryCodesFile), when the folder holds them (without them the map
+// paints its own names): read with the same reader, each bad line told and skipped; and, when
+// both world maps read, every name of the codes a country of one of them. The map's small lands
+// without a code of their own need none, so a country without a code is no problem here.
+void CheckMapCountryCodes(const TCheckedFolder& data, TDataProblems& problems);

@@ -44,13 +44,13 @@ void ThrowIfGiven(const std::map<std::string, int, std::less<>>& lines, const st
 
 }  // namespace
 
-void ReadCountryCodes(TCountryCodes& codes, const std::string& folder,
-                      const TBadLineSink& badLines) {
+void ReadCountryCodes(TCountryCodes& codes, const std::string& folder, const TBadLineSink& badLines,
+                      const std::string& fileName) {
     codes.clear();
     std::map<std::string, int, std::less<>> codeLines;
     std::map<std::string, int, std::less<>> nameLines;
     ReadRecordLines(
-        DataFilePath(folder, CountryCodesFile),
+        DataFilePath(folder, fileName),
         [&](std::string_view line, int number) {
             TCountryCode entry = ParseLine(line);
             entry.Line = number;
@@ -65,9 +65,9 @@ void ReadCountryCodes(TCountryCodes& codes, const std::string& folder,
 }
 
 bool ReadCountryCodesIfAny(TCountryCodes& codes, const std::string& folder,
-                           const TBadLineSink& badLines) {
+                           const TBadLineSink& badLines, const std::string& fileName) {
     try {
-        ReadCountryCodes(codes, folder, badLines);
+        ReadCountryCodes(codes, folder, badLines, fileName);
         return true;
     } catch (const EInOutError& error) {
         if (error.Key() != TErrorKey::FileNotFound) {

@@ -23,12 +23,18 @@ void CheckPlaces(const TCheckedFolder& data, TDataProblems& problems) {
     }
 }
 
+// The codes of the data's countries and of the map's.
+void CheckCodes(const TCheckedFolder& data, TDataProblems& problems) {
+    CheckCountryCodes(data, problems);
+    CheckMapCountryCodes(data, problems);
+}
+
 // The groups of checks in the order they run; each appends the problems it finds.
 using TCheck = void (*)(const TCheckedFolder&, TDataProblems&);
 constexpr TCheck Checks[] = {
-    CheckEncoding,  CheckChoiceFiles,  CheckLimitLines,                // the raw text of each file
-    CheckMountains, CheckLists,        CheckMarkedLines, CheckLimits,  // between the tables
-    CheckPlaces,    CheckCountryCodes,
+    CheckEncoding,  CheckChoiceFiles, CheckLimitLines,                // the raw text of each file
+    CheckMountains, CheckLists,       CheckMarkedLines, CheckLimits,  // between the tables
+    CheckPlaces,    CheckCodes,
 };
 
 // In the order of the files as the README lists them, and by line within a file.
@@ -38,6 +44,7 @@ void SortProblems(const std::string& folder, TDataProblems& problems) {
     names.push_back(WorldMapFile);
     names.push_back(DetailedWorldMapFile);
     names.push_back(CountryCodesFile);
+    names.push_back(MapCountryCodesFile);
     std::map<std::string, size_t> order;
     for (const std::string& name : names) {
         order.emplace(DataFilePath(folder, name), order.size());

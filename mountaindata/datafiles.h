@@ -18,6 +18,9 @@ inline const std::string DetailedWorldMapFile = "worldmap-10m.txt";
 // The ISO 3166-1 code of each country, by which the names are shown in the learner's language;
 // optional: without it the names stay as the data write them.
 inline const std::string CountryCodesFile = "countrycodes.txt";
+// The same for the countries of the world maps, by their names there; optional: without it the
+// map paints its own names.
+inline const std::string MapCountryCodesFile = "mapcountrycodes.txt";
 
 // The list code of the whole world, which is no row of the continent table.
 inline const std::string WorldListCode = "--";

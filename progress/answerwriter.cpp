@@ -36,20 +36,24 @@ int64_t TAnswerWriter::BeginSeries(const TSeriesStart& start, TMillis now) {
 int64_t TAnswerWriter::StoreAnswer(int64_t series, bool repeat, const TAnswerRecord& answer,
                                    TMillis now) {
     int64_t id = 0;
-    InTransaction(db_, [&] {
-        Exec(answered_, {Int64(series), Text(answer.Mountain), answer.Kind});
-        const bool first = !answered_.next();
-        answered_.finish();
-        Exec(readItem_, {Text(answer.Mountain), answer.Kind});
-        const TItemState before = readItem_.next() ? StateOf(readItem_, 0) : TItemState{};
-        readItem_.finish();
-        Exec(insertAnswer_,
-             {Int64(series), Int64(now), Text(answer.Mountain), answer.Kind, Text(answer.Given),
-              Text(answer.Correct), answer.Right ? 1 : 0, repeat ? 1 : 0});
-        id = insertAnswer_.lastInsertId().toLongLong();
-        WriteItem(writeItem_, {answer.Mountain, answer.Kind,
-                               Judged(before, answer.Right, first && !repeat, now)});
-    });
+    InTransaction(db_, [&] { id = AddAnswer(series, repeat, answer, now); });
+    return id;
+}
+
+int64_t TAnswerWriter::AddAnswer(int64_t series, bool repeat, const TAnswerRecord& answer,
+                                 TMillis now) {
+    Exec(answered_, {Int64(series), Text(answer.Mountain), answer.Kind});
+    const bool first = !answered_.next();
+    answered_.finish();
+    Exec(readItem_, {Text(answer.Mountain), answer.Kind});
+    const TItemState before = readItem_.next() ? StateOf(readItem_, 0) : TItemState{};
+    readItem_.finish();
+    Exec(insertAnswer_,
+         {Int64(series), Int64(now), Text(answer.Mountain), answer.Kind, Text(answer.Given),
+          Text(answer.Correct), answer.Right ? 1 : 0, repeat ? 1 : 0});
+    const int64_t id = insertAnswer_.lastInsertId().toLongLong();
+    WriteItem(writeItem_,
+              {answer.Mountain, answer.Kind, Judged(before, answer.Right, first && !repeat, now)});
     return id;
 }
 

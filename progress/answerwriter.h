@@ -17,6 +17,8 @@ public:
     // Stores the answer and updates its item in one transaction; the answer's id. Only the
     // first answer to an item in a series that is no repeat moves its box.
     int64_t StoreAnswer(int64_t series, bool repeat, const TAnswerRecord& answer, TMillis now);
+    // The same inside a transaction the caller holds, for many answers written at once.
+    int64_t AddAnswer(int64_t series, bool repeat, const TAnswerRecord& answer, TMillis now);
     void EndSeries(int64_t series, TSeriesOutcome outcome, TMillis now);
 
 private:

@@ -31,7 +31,7 @@ QString TProgressStore::DefaultPath() {
 TProgressStore::TProgressStore(const QString& path) : TProgressStore(path, TOptions{}) {}
 
 TProgressStore::TProgressStore(const QString& path, TOptions options)
-    : file_(path, std::move(options.Clock), options.BusyTimeoutMs) {
+    : file_(path, std::move(options.Clock), options.BusyTimeoutMs, std::move(options.CheckEnded)) {
     file_.Open();
     NoteLastSeries();
 }
@@ -54,8 +54,9 @@ TAnswerWriter& TProgressStore::Writer() {
     return *writer_;
 }
 
-// Runs a write; when it fails in the file, the store falls back to memory and runs it there.
-// Nothing it throws leaves here.
+// Runs a write; when it finds the file damaged, a new file takes its place, and when it fails
+// otherwise, the store falls back to memory; either way it runs again there. Nothing it throws
+// leaves here.
 template <typename TWrite>
 auto TProgressStore::Written(const TWrite& write)
     -> decltype(write(std::declval<TAnswerWriter&>())) {
@@ -66,9 +67,56 @@ auto TProgressStore::Written(const TWrite& write)
             if (retry || !InFile()) {
                 return {};
             }
-            FallBack(error);
+            if (error.Problem == TStoreProblem::Damaged) {
+                MoveDamagedAside();
+            } else {
+                FallBack(error);
+            }
         }
     }
+}
+
+void TProgressStore::ActOnCheck() {
+    if (file_.DamageFound()) {
+        MoveDamagedAside();
+    }
+}
+
+void TProgressStore::AwaitCheck() {
+    file_.AwaitCheck();
+    ActOnCheck();
+}
+
+// The damaged file keeps what was in it before; the new file, or memory when there is none,
+// gets what this session stored, and the series ids follow them there.
+void TProgressStore::MoveDamagedAside() {
+    writer_.reset();
+    file_.ReplaceDamaged();
+    ++damageMoves_;
+    moved_.clear();
+    for (bool retry = false;; retry = true) {
+        try {
+            moved_ = session_.WriteAgain(Database(), Writer());
+            break;
+        } catch (const TStoreError& error) {
+            if (retry || !InFile()) {
+                break;  // nothing to write them to
+            }
+            writer_.reset();
+            file_.FallBack(error.Detail, {});
+        }
+    }
+    series_ = MovedSeries(series_);
+    if (seriesStart_) {
+        seriesStart_->Repeats = MovedSeries(seriesStart_->Repeats);
+    }
+    lastEnded_ = MovedSeries(lastEnded_);
+    lastAtOpen_ = 0;  // it stayed in the damaged file
+}
+
+int64_t TProgressStore::MovedSeries(int64_t before) const {
+    const auto found = moved_.find(before);
+    return found == moved_.end() ? 0 : found->second;
 }
 
 void TProgressStore::FallBack(const TStoreError& error) {
@@ -87,6 +135,7 @@ bool TProgressStore::FollowPath() {
     writer_.reset();
     file_.Reopen();
     ++replacements_;
+    session_.Clear();
     NoteLastSeries();
     series_ = 0;
     if (seriesStart_) {
@@ -105,7 +154,13 @@ void TProgressStore::BeginSeries(const TSeriesStart& start) {
         begun.Repeats = 0;  // what it repeats stayed in the other file
     }
     seriesStart_ = begun;
-    series_ = Written([&](TAnswerWriter& writer) { return writer.BeginSeries(begun, Now()); });
+    const TMillis now = Now();
+    // Read inside: a damaged file moved aside gives the series it repeats a new id.
+    series_ =
+        Written([&](TAnswerWriter& writer) { return writer.BeginSeries(*seriesStart_, now); });
+    if (series_ > 0) {
+        session_.Began(series_, *seriesStart_, now);
+    }
 }
 
 int64_t TProgressStore::StoreAnswer(const TAnswerRecord& answer) {
@@ -114,8 +169,14 @@ int64_t TProgressStore::StoreAnswer(const TAnswerRecord& answer) {
         return 0;
     }
     const bool repeat = seriesStart_ && seriesStart_->Mode == TSeriesMode::Repeat;
-    return Written(
-        [&](TAnswerWriter& writer) { return writer.StoreAnswer(series_, repeat, answer, Now()); });
+    const TMillis now = Now();
+    // series_ is read inside: a damaged file moved aside gives the series a new id.
+    const int64_t id = Written(
+        [&](TAnswerWriter& writer) { return writer.StoreAnswer(series_, repeat, answer, now); });
+    if (id > 0) {
+        session_.Answered(series_, answer, now);
+    }
+    return id;
 }
 
 void TProgressStore::EndSeries(TSeriesOutcome outcome) {
@@ -123,10 +184,12 @@ void TProgressStore::EndSeries(TSeriesOutcome outcome) {
     if (series_ == 0) {
         return;
     }
+    const TMillis now = Now();
     Written([&](TAnswerWriter& writer) {
-        writer.EndSeries(series_, outcome, Now());
+        writer.EndSeries(series_, outcome, now);
         return 0;
     });
+    session_.Ended(series_, outcome, now);
     lastEnded_ = series_;
     series_ = 0;
     seriesStart_.reset();

@@ -13,6 +13,7 @@
 #include "progress/leitner.h"
 #include "progress/moveaside.h"
 #include "progress/records.h"
+#include "progress/sessionlog.h"
 #include "progress/storeevent.h"
 #include "progress/storefile.h"
 
@@ -34,20 +35,28 @@ class TAnswerWriter;
 //   series)
 // item    the learning state of a mountain in a kind, always equal to a rebuild from answer
 //   (mountain, kind) PRIMARY KEY, box (0 never asked .. 5), asked, false_count, last_answer,
-//   due (0 while in box 0)
+//   due (0 while in box 0); indexed by kind (item_kind)
+// file_check  one row: checked, when the file was last found whole by PRAGMA integrity_check
 //
-// Faults never stop the quiz: a damaged file, or another program's database, is moved aside to
-// "<file>.broken-<date>" and a new one started; a file of a newer version is left untouched; a
-// file or folder that cannot be used, or a write that fails, turns the store to an in-memory
-// database for the rest of the session, which takes the learning boxes and the series still
-// referred to along. A file that another program moved away (a reset) is followed to the file
-// now at the path. Each of these leaves a report for the window (TakeReports); no call throws.
+// The file is checked in the background once it is open (TFileCheck): whole after a program
+// that used it did not end normally (TRunMark) or when its last whole check is a week old,
+// quickly otherwise. Faults never stop the quiz: a damaged file, or another program's database,
+// is moved aside to "<file>.broken-<date>" and a new one started; when the damage is found while
+// the quiz runs (by the check, or by a write), the new file gets every series of the session
+// again. A file of a newer version is left untouched; a file or folder that cannot be used, or a
+// write that fails, turns the store to an in-memory database for the rest of the session, which
+// takes the learning boxes and the series still referred to along. A file that another program
+// moved away (a reset) is followed to the file now at the path. Each of these leaves a report
+// for the window (TakeReports); no call throws.
 class TProgressStore {
 public:
     using TClock = std::function<TMillis()>;
     struct TOptions {
         TClock Clock;  // empty: the system clock
         int BusyTimeoutMs = 5000;
+        // Called on the check's own thread when the background check of the file has its
+        // verdict, for the owner to call ActOnCheck on its own.
+        std::function<void()> CheckEnded;
     };
 
     // QStandardPaths::AppDataLocation + "/progress.sqlite".
@@ -69,6 +78,18 @@ public:
 
     // What happened to the file since the last call, oldest first, each told once.
     std::vector<TStoreReport> TakeReports() { return file_.TakeReports(); }
+    // Acts on the background check's verdict once it is in: a file found damaged is moved aside
+    // now, which the next TakeReports tells. Nothing while the check runs.
+    void ActOnCheck();
+    // Waits until the background check of the file has ended, then acts on its verdict.
+    void AwaitCheck();
+    std::optional<TCheckDepth> CheckDepth() const { return file_.CheckDepth(); }
+    // How often a file found damaged during the session was moved aside and its session's
+    // series were written again into a new one, under new ids.
+    int DamageMoves() const { return damageMoves_; }
+    // The id in the file now of a series stored before the last such move; 0 for one that stayed
+    // in the damaged file.
+    int64_t MovedSeries(int64_t before) const;
 
     // When the path now names another file than the one open (another program reset the
     // progress), opens that one, and an open series begins again there; true when it did.
@@ -109,6 +130,7 @@ private:
     auto Written(const TWrite& write) -> decltype(write(std::declval<TAnswerWriter&>()));
     TAnswerWriter& Writer();
     void FallBack(const TStoreError& error);
+    void MoveDamagedAside();
     void NoteLastSeries();
 
     TStoreFile file_;
@@ -119,4 +141,7 @@ private:
     int64_t lastAtOpen_ = 0;  // the last series of all when the file was opened
     int64_t lastEnded_ = 0;   // the last series this store ended
     int replacements_ = 0;
+    TSessionLog session_;               // what the session stored in the file open
+    std::map<int64_t, int64_t> moved_;  // series ids before the last damage move, to those after
+    int damageMoves_ = 0;
 };

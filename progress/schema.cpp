@@ -57,6 +57,16 @@ const std::vector<const char*>& CurrentSchema() {
     return statements;
 }
 
+const std::vector<const char*>& LayoutAdditions() {
+    static const std::vector<const char*> statements = {
+        "CREATE INDEX IF NOT EXISTS item_kind ON item (kind)",
+        "CREATE TABLE IF NOT EXISTS file_check ("
+        " id INTEGER PRIMARY KEY CHECK (id = 1),"
+        " checked INTEGER NOT NULL)",
+    };
+    return statements;
+}
+
 // Version 1 knew no repeat series and no learning state, and kept the end of a series as a
 // "finished" flag (NULL while open).
 const std::vector<const char*>& MigrationFrom(int version) {

@@ -64,19 +64,12 @@ bool HasTables(const QSqlDatabase& db) {
     return Single(db, QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0;
 }
 
-// The version of a file of ours, checked whole on a read-only connection; throws Damaged for a
-// file that is no database of ours, or not whole.
+// The version of a file of ours, read on a read-only connection; throws Damaged for a file that
+// is no database of ours. Its pages are checked later, in the background (TFileCheck): a check
+// takes time in proportion to the history.
 int CheckedVersion(const QSqlDatabase& db) {
     const int version = Pragma(db, "user_version");
     if (!Ours(Pragma(db, "application_id")) || (version == 0 && HasTables(db))) {
-        throw TStoreError{TStoreProblem::Damaged, {}};
-    }
-    if (version > StoreVersion) {
-        return version;  // not ours to judge
-    }
-    // The quick form checks every page and record but not the indexes against their tables: a
-    // sixth of the full check's time over a long history, at every start.
-    if (Single(db, QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
         throw TStoreError{TStoreProblem::Damaged, {}};
     }
     return version;
@@ -101,14 +94,24 @@ QString WalMode(const QSqlDatabase& db, int busyTimeoutMs) {
 
 }  // namespace
 
-TStoreFile::TStoreFile(QString path, TClock clock, int busyTimeoutMs)
-    : path_(std::move(path)), clock_(std::move(clock)), busyTimeoutMs_(busyTimeoutMs) {
+TStoreFile::TStoreFile(QString path, TClock clock, int busyTimeoutMs,
+                       std::function<void()> checkEnded)
+    : path_(std::move(path)),
+      clock_(std::move(clock)),
+      busyTimeoutMs_(busyTimeoutMs),
+      checkEnded_(std::move(checkEnded)) {
     if (!clock_) {
         clock_ = [] { return QDateTime::currentMSecsSinceEpoch(); };
     }
 }
 
-TStoreFile::~TStoreFile() = default;
+// A whole check that ended sound is kept even when nobody asked for its verdict; one still
+// running is stopped, and the next start checks again.
+TStoreFile::~TStoreFile() {
+    DamageFound();
+    check_.reset();
+    Disconnect();
+}
 
 QSqlDatabase TStoreFile::Database() const {
     return connection_ ? connection_->Db() : QSqlDatabase();
@@ -127,6 +130,7 @@ void TStoreFile::Open() {
     state_ = TStoreState::InFile;
     try {
         OpenFile();
+        StartCheck();
         return;
     } catch (const TStoreError& error) {
         Report(TStoreEvent::Unavailable, {}, error.Problem, error.Detail);
@@ -170,6 +174,81 @@ void TStoreFile::OpenFile() {
         OpenMemory();
         return;
     }
+}
+
+void TStoreFile::StartCheck() {
+    check_.reset();
+    if (state_ != TStoreState::InFile) {
+        return;
+    }
+    if (!mark_) {
+        mark_.emplace(path_);
+    }
+    // A time ahead of the clock was kept while it ran fast: the check is taken as due.
+    const TMillis last = LastWholeCheck();
+    const bool whole =
+        !mark_->LeftBehind().isEmpty() || Now() - last >= WholeCheckEvery || last > Now();
+    check_ = std::make_unique<TFileCheck>(path_, whole ? TCheckDepth::Whole : TCheckDepth::Quick,
+                                          busyTimeoutMs_, checkEnded_);
+}
+
+TMillis TStoreFile::LastWholeCheck() const {
+    try {
+        return Single(Database(), QStringLiteral("SELECT checked FROM file_check WHERE id = 1"))
+            .toLongLong();
+    } catch (const TStoreError&) {
+        return 0;
+    }
+}
+
+std::optional<TCheckDepth> TStoreFile::CheckDepth() const {
+    return check_ ? std::optional(check_->Depth()) : std::nullopt;
+}
+
+void TStoreFile::AwaitCheck() const {
+    if (check_) {
+        check_->Wait();
+    }
+}
+
+bool TStoreFile::DamageFound() {
+    if (!check_ || state_ != TStoreState::InFile) {
+        return false;
+    }
+    const TCheckVerdict verdict = check_->Verdict();
+    if (verdict == TCheckVerdict::Running) {
+        return false;
+    }
+    const TCheckDepth depth = check_->Depth();
+    check_.reset();
+    if (verdict == TCheckVerdict::Sound && depth == TCheckDepth::Whole) {
+        try {
+            Run(Database(),
+                QStringLiteral("INSERT OR REPLACE INTO file_check (id, checked) VALUES (1, ?)"),
+                {QVariant(qint64(Now()))});
+            mark_->ClearLeftBehind();
+        } catch (const TStoreError&) {
+            // Checked again at the next start.
+        }
+    }
+    return verdict == TCheckVerdict::Damaged;
+}
+
+void TStoreFile::ReplaceDamaged() {
+    check_.reset();
+    Disconnect();
+    try {
+        MoveAside();
+    } catch (const TStoreError& error) {
+        state_ = TStoreState::Unavailable;
+        Report(TStoreEvent::Unavailable, {}, error.Problem, error.Detail);
+        OpenMemory();
+        return;
+    }
+    if (mark_) {
+        mark_->ClearLeftBehind();  // they were about the file moved aside
+    }
+    Open();
 }
 
 // Whether the file is of a newer version; a damaged one, or another program's, is moved aside.
@@ -236,6 +315,9 @@ TStoreFile::TSetUp TStoreFile::SetUp() {
             backup = Backup(version);
             Migrate(version);
         }
+        for (const char* statement : LayoutAdditions()) {
+            Run(db, QString::fromLatin1(statement));
+        }
         if (mark == 0) {
             Run(db, QStringLiteral("PRAGMA application_id = %1").arg(StoreApplicationId));
         }
@@ -249,6 +331,9 @@ TStoreFile::TSetUp TStoreFile::SetUp() {
 void TStoreFile::Create() {
     const QSqlDatabase db = Database();
     for (const char* statement : CurrentSchema()) {
+        Run(db, QString::fromLatin1(statement));
+    }
+    for (const char* statement : LayoutAdditions()) {
         Run(db, QString::fromLatin1(statement));
     }
     Run(db, QStringLiteral("PRAGMA user_version = %1").arg(StoreVersion));
@@ -294,6 +379,7 @@ void TStoreFile::Reopen() {
 }
 
 void TStoreFile::FallBack(const QString& why, const TCarried& carried) {
+    check_.reset();
     state_ = TStoreState::Unavailable;
     Report(TStoreEvent::WriteFailed, {}, TStoreProblem::Sql, why);
     OpenMemory();

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "progress/carryover.h"
+#include "progress/filecheck.h"
 #include "progress/leitner.h"
+#include "progress/runmark.h"
 #include "progress/storeevent.h"
 
 class TConnection;
@@ -27,14 +29,20 @@ enum class TStoreState {
 // start.
 constexpr int32_t StoreApplicationId = 0x416c7471;
 
-// The store's one connection and the life of its file: opening and checking it, moving a
-// damaged one aside, making the layout or bringing it up to date, following the path to another
-// file, and falling back to memory. Each step leaves its reports and throws nothing.
+// A file is checked whole after a program that used it did not end normally, and at least this
+// often; else quickly, at every opening.
+constexpr TMillis WholeCheckEvery = 7LL * 24 * 60 * 60 * 1000;
+
+// The store's one connection and the life of its file: opening it, checking it in the
+// background, moving a damaged one aside, making the layout or bringing it up to date, following
+// the path to another file, and falling back to memory. Each step leaves its reports and throws
+// nothing.
 class TStoreFile {
 public:
     using TClock = std::function<TMillis()>;
 
-    TStoreFile(QString path, TClock clock, int busyTimeoutMs);
+    // checkEnded is called on the check's own thread when a background check has its verdict.
+    TStoreFile(QString path, TClock clock, int busyTimeoutMs, std::function<void()> checkEnded);
     ~TStoreFile();
     TStoreFile(const TStoreFile&) = delete;
     TStoreFile& operator=(const TStoreFile&) = delete;
@@ -58,10 +66,24 @@ public:
 
     std::vector<TStoreReport> TakeReports() { return std::exchange(reports_, {}); }
 
+    // The background check's verdict on the file open, once it is in: true, once, when it found
+    // the file damaged, which ReplaceDamaged then moves aside. A file checked whole and found
+    // sound keeps the time of it, and the marks of programs that did not end normally go.
+    bool DamageFound();
+    // Moves the damaged file aside and opens a new one at the path, as an opening does (into
+    // memory when it cannot be moved).
+    void ReplaceDamaged();
+    // Waits until the background check of the file open has ended.
+    void AwaitCheck() const;
+    // How deep the background check of the file open goes; nullopt without one.
+    std::optional<TCheckDepth> CheckDepth() const;
+
 private:
     enum class TSetUp { Ready, Newer };
 
     void OpenFile();
+    void StartCheck();
+    TMillis LastWholeCheck() const;
     bool CheckedNewer();
     void MoveAside();
     TSetUp SetUp();
@@ -77,7 +99,10 @@ private:
     QString path_;
     TClock clock_;
     int busyTimeoutMs_;
+    std::function<void()> checkEnded_;
+    std::optional<TRunMark> mark_;  // made at the first opening of the file; goes last
     std::unique_ptr<TConnection> connection_;
+    std::unique_ptr<TFileCheck> check_;  // of the file open
     TStoreState state_ = TStoreState::InFile;
     std::optional<std::pair<uint64_t, uint64_t>> identity_;  // device and inode of the file open
     int generation_ = 0;

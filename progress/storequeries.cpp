@@ -101,8 +101,8 @@ std::map<QString, TItemState> ReadItemsOfKind(const QSqlDatabase& db, int kind) 
 }
 
 int64_t ReadLastSeries(const QSqlDatabase& db, const QString& list, int kind) {
-    QSqlQuery last =
-        Run(db, QStringLiteral("SELECT id, list, kind FROM series ORDER BY id DESC LIMIT 1"));
+    QSqlQuery last = Run(db, QStringLiteral("SELECT id, list, kind FROM series WHERE id = "
+                                            "(SELECT max(id) FROM series)"));
     if (last.next() && last.value(1).toString() == list && last.value(2).toInt() == kind) {
         return last.value(0).toLongLong();
     }

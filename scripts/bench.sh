@@ -46,10 +46,13 @@ failed=()
 for bench in "${benches[@]}"; do
     name="$(basename "$bench")"
     echo "=== $name"
-    # startup_bench times whole processes and takes no benchmark options (its one argument is
-    # the home to start in); the others are Google Benchmark programs.
-    args=()
-    [ "$name" = startup_bench ] || args=("${options[@]}")
+    # startup_bench times whole processes and takes no benchmark options, only --brief; the
+    # others are Google Benchmark programs.
+    args=("${options[@]}")
+    if [ "$name" = startup_bench ]; then
+        args=()
+        ((brief)) && args=(--brief)
+    fi
     start=$SECONDS
     code=0
     "$bench" "${args[@]}" || code=$?

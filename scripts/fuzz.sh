@@ -48,6 +48,7 @@ cp "$root/data/locations.txt" "$seeds/locations/shipped" 2>/dev/null || true
 printf '# name\tlatitude\tlongitude\nMount Everest\t27.9881\t86.9250\nAconcagua\t-32.6532\t-70.0109\n' \
     >"$seeds/locations/small"
 cp "$root/data/countrycodes.txt" "$seeds/countrycodes/shipped"
+cp "$root/data/mapcountrycodes.txt" "$seeds/countrycodes/shipped_map"
 cp "$root/data/worldmap.txt" "$seeds/worldmap/shipped"
 split -l 100 "$root/data/worldmap.txt" "$seeds/worldmap/piece_"
 printf 'A\tgE??gE\nA\tgEgEfE??fEgE?\nA\tgE?gE??gEfE?\nC\tLeft\t1 2\nC\tRight\t3 -1\n' \

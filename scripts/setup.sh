@@ -15,9 +15,10 @@ play_packages=(cmake g++ make qt6-base-dev libqt6svg6 libqt6sql6-sqlite fonts-de
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libicu-dev)
 # What the test suite needs besides: GoogleTest; the validators the install test runs on the
 # desktop entry and metainfo; the locales the thousands separator is tested in; Qt's private
-# headers, through which the tests switch accessibility on to catch what a screen reader is told.
+# headers, through which the tests switch accessibility on to catch what a screen reader is told;
+# SQLite's headers, through which a test follows every statement the store prepares.
 test_packages=("${play_packages[@]}" libgtest-dev desktop-file-utils appstream locales-all
-    qt6-base-private-dev)
+    qt6-base-private-dev libsqlite3-dev)
 
 # Installs the given Debian packages that are not installed yet, with sudo when not root.
 # ALTIQUEST_NO_INSTALL=1 skips this, for machines that get the packages by other means.

@@ -716,6 +716,52 @@ TEST(CountryCodes, AreOptionalAndCheckedWhenGiven) {
     EXPECT_EQ(problems[0].Message, "Not a regular file");
 }
 
+// The map's codes name the countries of either world map; a name of neither (a typo) is told at
+// its line, as are the reader's bad lines; without the 1:10m map, whose small lands the codes
+// may name, the names go unchecked. Each case writes the code lines after a head comment.
+TEST(MapCountryCodes, NameCountriesOfTheMapsAndAreCheckedAtTheirLines) {
+    const std::string codes = "mapcountrycodes.txt";
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        bool detailedMap;
+        std::vector<std::pair<int, std::string>> problems;  // line, message
+    } cases[] = {
+        {"names of either map", {"AA Land EU 1", "", "AB\tIslet"}, true, {}},
+        {"a name of no map",
+         {"AA Land EU 1", "AB Land EU 13", "AC Islet"},
+         true,
+         {{3, "\"Land EU 13\" is no country of worldmap.txt or worldmap-10m.txt"}}},
+        {"a code given twice and a code that is none",
+         {"AA Land EU 1", "AA Land EU 2", "aa Land EU 3"},
+         true,
+         {{3, "Code \"AA\" is given twice (first on line 2)"}, {4, "\"aa\" is no country code"}}},
+        {"names unchecked without the 1:10m map", {"AA Islet", "AB Land EU 13"}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TDataFiles().WriteTo(folder);
+        if (c.detailedMap) {
+            folder.Write("worldmap-10m.txt",
+                         ReadBytes(folder.File("worldmap.txt")) + "C\tIslet\t1\n");
+        }
+        std::string text = "# code name\n";
+        for (const std::string& line : c.lines) {
+            text += line + "\n";
+        }
+        folder.Write(codes, text);
+        const std::vector<TDataProblem> problems = CheckDataFolder(folder.Str());
+        ASSERT_EQ(problems.size(), c.problems.size()) << Describe(problems);
+        for (size_t i = 0; i < problems.size(); ++i) {
+            EXPECT_EQ(problems[i].File, folder.File(codes));
+            EXPECT_EQ(problems[i].Line, c.problems[i].first);
+            EXPECT_NE(problems[i].Message.find(c.problems[i].second), std::string::npos)
+                << Describe(problems);
+        }
+    }
+}
+
 TEST(MissingFolder, IsOneProblem) {
     TempFolder folder;
     const std::string missing = folder.File("no_such_folder");

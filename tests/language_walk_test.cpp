@@ -504,6 +504,8 @@ public:
         walk.Window(s);
 
         const QString path = TProgressStore::DefaultPath();
+        // Opened before the table goes: an opening sets the layout up and would refuse the file.
+        TProgressStore reader(path);
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "walk");
             other.setDatabaseName(path);
@@ -512,7 +514,6 @@ public:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("walk"));
         try {
-            TProgressStore reader(path);
             ReadStatistics(reader, QStringLiteral("EU"), ElevationKind, {QStringLiteral("x")});
             ADD_FAILURE() << "the store reads without its item table";
         } catch (const QString& why) {

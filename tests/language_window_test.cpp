@@ -13,12 +13,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "i18n/countrynames.h"
 #include "mountaindata/countrycodes.h"
+#include "mountaindata/datafolder.h"
 #include "mountaindata/errors.h"
 #include "progress/progressstore.h"
 #include "quiz/accents.h"
@@ -27,6 +29,7 @@
 #include "spoken_language.h"
 #include "store_helpers.h"
 #include "ui/main/progresslink.h"
+#include "ui/main/windowdata.h"
 #include "ui/map/mapview.h"
 #include "ui/toolkit/guard.h"
 #include "window_fixture.h"
@@ -298,55 +301,71 @@ TEST_F(LanguageWindowTest, PhaseVerdictsAndFactsAreTranslatedAndTheCycleRuns) {
         << window->edEval->text().toStdString();
 }
 
-// Under German the boxes show the locale library's names, in German alphabetical order; the
-// answer is judged by the countries the names stand for, and the store keeps the data's names.
+// In each language the boxes show the locale library's names, in the language's alphabetical
+// order; the answer is judged by the countries the names stand for, and the store keeps the
+// data's names.
 TEST_F(LanguageWindowTest, CountryBoxesShowTheLanguagesNamesAndJudgeThemRight) {
-    const SpokenLanguage german(QStringLiteral("de"));
-    CreateWindows();  // the shipped data, with the countries' codes
-    ASSERT_TRUE(dialogs->errors.empty()) << dialogs->errors.front();
+    const struct {
+        const char* language;
+        const char* right;  // the verdict of a right answer
+    } cases[] = {
+        {"de", "Das ist richtig!"},
+        {"es", "¡Correcto!"},
+        {"fr", "C\u2019est juste\u202f!"},
+        {"it", "Esatto!"},
+    };
     TCountryCodes codes;
     ASSERT_TRUE(ReadCountryCodesIfAny(codes, "./data"));
-    const TCountryNames names(codes, "de");
-    Choose(window->mQuizCountries);
-    Choose(window->moptionsListEU);
-    SetQuestions("12");
-    Randomize(5);
-    const std::vector<QCheckBox*> boxes = {window->cbCountry1, window->cbCountry2,
-                                           window->cbCountry3, window->cbCountry4,
-                                           window->cbCountry5};
-    const QCollator german_order{QLocale(QStringLiteral("de"))};
-    int translated = 0;
-    for (int q = 1; q <= 12; ++q) {
-        Press();
-        const TMountain& mountain = *Drawn();
-        QStringList captions;
-        for (QCheckBox* box : boxes) {
-            const std::string country = BoxCountry(*box);
-            if (country.empty()) {
-                continue;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TearDown();
+        const QString language = QString::fromUtf8(c.language);
+        const SpokenLanguage spoken(language);
+        CreateWindows();  // the shipped data, with the countries' codes
+        ASSERT_TRUE(dialogs->errors.empty()) << dialogs->errors.front();
+        const TCountryNames names(codes, c.language);
+        Choose(window->mQuizCountries);
+        Choose(window->moptionsListEU);
+        SetQuestions("12");
+        Randomize(5);
+        const std::vector<QCheckBox*> boxes = {window->cbCountry1, window->cbCountry2,
+                                               window->cbCountry3, window->cbCountry4,
+                                               window->cbCountry5};
+        const QCollator order{QLocale(language)};
+        int translated = 0;
+        for (int q = 1; q <= 12; ++q) {
+            Press();
+            const TMountain& mountain = *Drawn();
+            QStringList captions;
+            for (QCheckBox* box : boxes) {
+                const std::string country = BoxCountry(*box);
+                if (country.empty()) {
+                    continue;
+                }
+                const QString caption = box->text().trimmed();
+                EXPECT_EQ(caption.toStdString(), names.Shown(country));
+                translated += caption.toStdString() != country;
+                captions << caption;
+                const bool own = std::find(mountain.Countries.begin(), mountain.Countries.end(),
+                                           country) != mountain.Countries.end();
+                box->setChecked(own);
             }
-            const QString caption = box->text().trimmed();
-            EXPECT_EQ(caption.toStdString(), names.Shown(country));
-            translated += caption.toStdString() != country;
-            captions << caption;
-            const bool own = std::find(mountain.Countries.begin(), mountain.Countries.end(),
-                                       country) != mountain.Countries.end();
-            box->setChecked(own);
+            for (int i = 1; i < captions.size(); ++i) {
+                EXPECT_LT(order.compare(captions[i - 1], captions[i]), 0)
+                    << captions.join(", ").toStdString();
+            }
+            Press();
+            EXPECT_EQ(window->edEval->text(), QString::fromUtf8(c.right)) << mountain.Name;
+            for (const std::string& country : mountain.Countries) {
+                EXPECT_NE(
+                    window->laFacts->text().indexOf(QString::fromStdString(names.Shown(country))),
+                    -1)
+                    << window->laFacts->text().toStdString();
+            }
         }
-        for (int i = 1; i < captions.size(); ++i) {
-            EXPECT_LT(german_order.compare(captions[i - 1], captions[i]), 0)
-                << captions.join(", ").toStdString();
-        }
-        Press();
-        EXPECT_EQ(window->edEval->text(), "Das ist richtig!") << mountain.Name;
-        for (const std::string& country : mountain.Countries) {
-            EXPECT_NE(window->laFacts->text().indexOf(QString::fromStdString(names.Shown(country))),
-                      -1)
-                << window->laFacts->text().toStdString();
-        }
+        EXPECT_EQ(Probe::Correct(*window), 12);
+        EXPECT_GT(translated, 12) << "most of Europe's countries have a name of their own";
     }
-    EXPECT_EQ(Probe::Correct(*window), 12);
-    EXPECT_GT(translated, 12) << "most of Europe's countries have a German name of their own";
     RawDb raw(TProgressStore::DefaultPath());
     std::set<std::string> written;
     for (const TCountryCode& code : codes) {
@@ -360,9 +379,9 @@ TEST_F(LanguageWindowTest, CountryBoxesShowTheLanguagesNamesAndJudgeThemRight) {
 }
 
 // A country code file that does not read is reported with its line, and every country keeps
-// the name the data write; one that reads names the countries it lists.
+// the name the data write; one that reads names the countries it lists. Alike when the program's
+// start read the codes ahead, before the language was known, and when the window reads them.
 TEST_F(LanguageWindowTest, BrokenCountryCodesAreReportedAndLeaveTheNamesAsWritten) {
-    const SpokenLanguage german(QStringLiteral("de"));
     const struct {
         const char* what;
         const char* codes;
@@ -374,36 +393,44 @@ TEST_F(LanguageWindowTest, BrokenCountryCodesAreReportedAndLeaveTheNamesAsWritte
         {"a code given twice", "CH Switzerland\nCH Schweiz\n", "Zeile 2", "Switzerland"},
         {"a sound file", "CH Switzerland\nIT Italy\n", "", "Schweiz"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        dialogs->errors.clear();
-        TDataSet data = SmallWorld();
-        data.countries["eu"] = {"Switzerland"};
-        for (TDataMountain& mountain : data.mountains) {
-            if (mountain.code == "EU") {
-                mountain.countries = "Switzerland";
+    for (const bool readAhead : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (readAhead ? ", read ahead" : ""));
+            TearDown();
+            dialogs->errors.clear();
+            TDataSet data = SmallWorld();
+            data.countries["eu"] = {"Switzerland"};
+            for (TDataMountain& mountain : data.mountains) {
+                if (mountain.code == "EU") {
+                    mountain.countries = "Switzerland";
+                }
             }
+            folder = std::make_unique<TempFolder>();
+            fixture::WriteDataFolder(*folder, data);
+            folder->Write("data/countrycodes.txt", c.codes);
+            inside = std::make_unique<CurrentFolder>(folder->Path());
+            std::optional<TWindowDataAhead> ahead;
+            if (readAhead) {
+                ahead.emplace(DataFolder());
+            }
+            const SpokenLanguage german(QStringLiteral("de"));
+            CreateWindows();
+            if (*c.error) {
+                ASSERT_EQ(dialogs->errors.size(), 1u);
+                EXPECT_NE(dialogs->errors[0].find(c.error), std::string::npos)
+                    << dialogs->errors[0];
+                EXPECT_NE(dialogs->errors[0].find("countrycodes.txt"), std::string::npos);
+            } else {
+                EXPECT_TRUE(dialogs->errors.empty());
+            }
+            Choose(window->mQuizCountries);
+            Choose(window->moptionsListEU);
+            Press();
+            EXPECT_EQ(window->cbCountry1->text().trimmed().toStdString(), c.shown);
+            window->cbCountry1->setChecked(true);
+            Press();
+            EXPECT_EQ(window->edEval->text(), "Das ist richtig!");
         }
-        folder = std::make_unique<TempFolder>();
-        fixture::WriteDataFolder(*folder, data);
-        folder->Write("data/countrycodes.txt", c.codes);
-        inside = std::make_unique<CurrentFolder>(folder->Path());
-        CreateWindows();
-        if (*c.error) {
-            ASSERT_EQ(dialogs->errors.size(), 1u);
-            EXPECT_NE(dialogs->errors[0].find(c.error), std::string::npos) << dialogs->errors[0];
-            EXPECT_NE(dialogs->errors[0].find("countrycodes.txt"), std::string::npos);
-        } else {
-            EXPECT_TRUE(dialogs->errors.empty());
-        }
-        Choose(window->mQuizCountries);
-        Choose(window->moptionsListEU);
-        Press();
-        EXPECT_EQ(window->cbCountry1->text().trimmed().toStdString(), c.shown);
-        window->cbCountry1->setChecked(true);
-        Press();
-        EXPECT_EQ(window->edEval->text(), "Das ist richtig!");
     }
 }
 

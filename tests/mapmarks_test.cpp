@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 
+#include "i18n/countrynames.h"
 #include "mapatlas_fixture.h"
 #include "mountaindata/maplabels.h"
 
@@ -191,6 +193,49 @@ TEST_F(MapAtlasTest, CountryNamesFitTheirLandAndGiveWayToMarks) {
     for (const auto& label : map.Labels()) {
         EXPECT_NE(label.Text, "Bigland") << "not over the mark";
     }
+}
+
+// The names given are painted by the map file's names, a land without a code keeping its own;
+// a longer name is placed by its own length, so it needs a closer view to fit its land.
+TEST_F(MapAtlasTest, CountryNamesAreThoseGivenAndPlacedByTheirLength) {
+    map.SetWorldMap({{"Bosnia and Herz.", {{{42, 0}, {42, 3}, {44, 3}, {44, 0}}}},
+                     {"Somaliland", {{{42, 4}, {42, 7}, {44, 7}, {44, 4}}}}});
+    map.FrameArea({{50, -10}, {36, 17}});
+    const TCountryCodes codes = {{"BA", "Bosnia and Herz.", 1}, {"SO", "Somalia", 2}};
+    const struct {
+        const char* language;  // nullptr: no names given
+        std::vector<std::string> painted;
+    } cases[] = {
+        {nullptr, {"Bosnia and Herz.", "Somaliland"}},
+        {"en", {"Bosnia and Herz.", "Somaliland"}},
+        {"de", {"Bosnien und Herzegowina", "Somaliland"}},
+        {"fr", {"Bosnie-Herzégovine", "Somaliland"}},
+    };
+    // Somaliland's name is the shorter in every language: the first view of the ladder that
+    // paints both names is the first with room for the other.
+    std::map<std::string, double> zooms;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language ? c.language : "no names given");
+        if (c.language) {
+            map.SetCountryNames(TCountryNames(codes, c.language));
+        }
+        std::vector<std::string> painted;
+        double zoom = 1;
+        for (; zoom <= 32; zoom *= 1.1) {
+            map.SetView(CentredOn({zoom, 0, 0}, map.Frame().Forward({43, 3.5}), 600, 300));
+            painted = CountryNames(map);
+            if (painted.size() == 2) {
+                break;
+            }
+        }
+        std::sort(painted.begin(), painted.end());
+        EXPECT_EQ(painted, c.painted);
+        zooms[c.language ? c.language : ""] = zoom;
+    }
+    EXPECT_GT(zooms["en"], 1) << "not named at once";
+    EXPECT_EQ(zooms["en"], zooms[""]) << "English paints the map file's names";
+    EXPECT_GT(zooms["fr"], zooms["en"]) << "the longer French name needs more room";
+    EXPECT_GT(zooms["de"], zooms["fr"]) << "the German one more still";
 }
 
 // The location verdict: the tolerance circle on the ground round the summit, the summit's

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+
+#include "progress/progressstore.h"
 #include "quiz/quizlist.h"
 #include "ui/main/montara.h"
 
@@ -32,6 +35,16 @@ struct TfMontaraProbe {
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
     // The strip flowed into two rows, the window being narrower than it.
     static bool TwoRows(const TfMontara& w) { return w.pLayout->TwoRows(); }
+    static bool StoreOpen(const TfMontara& w) { return w.aProgress.IsOpen(); }
+    // The start as the program's event loop ends it: the store opened once the window could be
+    // seen, its background check ended and its news told.
+    static void SettleStart(TfMontara& w) {
+        QCoreApplication::processEvents();
+        if (w.aProgress.IsOpen()) {
+            w.aProgress.Store()->AwaitCheck();
+        }
+        QCoreApplication::processEvents();
+    }
     // The summit of the mountain on display; nullopt when it has none.
     static std::optional<TGeoPoint> AskedSummit(const TfMontara& w) {
         return w.HasSummit(w.iAsked) ? std::optional(w.pMapPanel->Summit(w.iAsked)) : std::nullopt;

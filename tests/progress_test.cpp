@@ -1,25 +1,20 @@
 // The progress store: answers and learning state in SQLite, and every way its file can fail.
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <random>
 #include <set>
 
 #include "progress/schema.h"
+#include "run_as_nobody.h"
 #include "store_fixture.h"
 #include "temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -375,7 +370,9 @@ void PrintTo(const TDamageCase& c, std::ostream* out) {
 
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<TDamageCase> {};
 
-// The damaged file is moved aside as it was, a new one serves, and one message names both.
+// The damaged file is moved aside as it was, a new one serves, and one message names both. A
+// file that opens but fails the check is found by the background check, whose verdict comes
+// with the reports once it has ended.
 TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     {
         auto store = Open();
@@ -389,10 +386,11 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     now = QDateTime(QDate(2026, 3, 14), QTime(12, 0)).toMSecsSinceEpoch();
     {
         auto store = Open();
-        EXPECT_TRUE(store->InFile());
+        store->AwaitCheck();
         const QString moved = Path() + ".broken-2026-03-14";
         EXPECT_EQ(Reports(*store), std::vector<std::string>{"Damaged " + Path().toStdString() +
                                                             " -> " + moved.toStdString()});
+        EXPECT_TRUE(store->InFile());
         EXPECT_EQ(FileBytes(moved), damaged);
         EXPECT_EQ(Reports(*store), std::vector<std::string>{});
         store->BeginSeries(Start());
@@ -400,6 +398,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndANewFileStarted) {
     }
     GetParam().damage(Path());
     auto store = Open();
+    store->AwaitCheck();
     EXPECT_EQ(Reports(*store),
               std::vector<std::string>{"Damaged " + Path().toStdString() + " -> " +
                                        Path().toStdString() + ".broken-2026-03-14-2"})
@@ -464,79 +463,6 @@ TEST_F(StoreTest, FolderThatCannotBeMadeLetsTheQuizPlayOn) {
     store.BeginSeries(Start());
     EXPECT_GT(store.StoreAnswer(Answer("Mont Blanc", true)), 0);
     EXPECT_EQ(store.Items().size(), 1u);
-}
-
-// Runs the current test again, alone, in a child that has dropped from root to the user
-// "nobody", from a copy of this program in a folder that user can reach; the child's verdict
-// is the test's. Skips when there is no such user or root may not drop to it here.
-void RunAsNobody() {
-    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(test.test_suite_name()) + "." + test.name();
-    const passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr) {
-        GTEST_SKIP() << "run as root, and there is no user \"nobody\" to run it as";
-    }
-    namespace fs = std::filesystem;
-    TempFolder runner;
-    const fs::path program = runner.Path() / "progress_tests";
-    const fs::path temp = runner.Path() / "tmp";
-    fs::copy_file(fs::read_symlink("/proc/self/exe"), program);
-    fs::create_directory(temp);
-    fs::permissions(runner.Path(), fs::perms(0755));
-    fs::permissions(program, fs::perms(0755));
-    fs::permissions(temp, fs::perms(01777));
-
-    // Everything the child needs is made before the fork: after it, only exec-safe calls.
-    const std::string filter = "--gtest_filter=" + name;
-    std::vector<std::string> environment{"TMPDIR=" + temp.string(), "HOME=" + temp.string()};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string entry = *variable;
-        if (entry.rfind("TMPDIR=", 0) != 0 && entry.rfind("HOME=", 0) != 0) {
-            environment.push_back(entry);
-        }
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::string path = program.string();
-    char* argv[] = {path.data(), const_cast<char*>(filter.c_str()), nullptr};
-    constexpr int CannotDrop = 77;
-    int output[2];
-    ASSERT_EQ(pipe(output), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(output[1], STDOUT_FILENO);
-        dup2(output[1], STDERR_FILENO);
-        close(output[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-            setuid(nobody->pw_uid) != 0 || setuid(0) == 0) {
-            _exit(CannotDrop);
-        }
-        execve(argv[0], argv, envp.data());
-        _exit(127);
-    }
-    close(output[1]);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) != 0;) {
-        if (n > 0) {
-            said.append(buffer, static_cast<size_t>(n));
-        } else if (errno != EINTR) {
-            break;
-        }
-    }
-    close(output[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotDrop) {
-        GTEST_SKIP() << "run as root, and root cannot become \"nobody\" here";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
-    EXPECT_NE(said.find("[       OK ] " + name), std::string::npos) << said;
-    EXPECT_EQ(said.find("SKIPPED"), std::string::npos) << said;
 }
 
 TEST_F(StoreTest, ReadOnlyFileOrFolderLetsTheQuizPlayOn) {

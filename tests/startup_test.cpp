@@ -1,5 +1,6 @@
 // The start-up over broken data folders: each error is reported, and after "Go on" the window
-// shows the first quiz with its defaults over what could be read.
+// shows the first quiz with its defaults over what could be read; alike when the program's start
+// has read the files ahead, in a thread of their own, and when the window reads them itself.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,11 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "combo_items.h"
+#include "mountaindata/datafolder.h"
 #include "quiz/elevations.h"
+#include "ui/main/windowdata.h"
 #include "ui/toolkit/guard.h"
 #include "window_fixture.h"
 
@@ -20,12 +24,17 @@ namespace {
 
 class StartupTest : public MainWindowTest {
 protected:
-    // Writes the small world, lets the case break it, and starts the windows over it.
-    void StartOver(const std::function<void(TempFolder&)>& breakIt) {
+    // Writes the small world, lets the case break it, and starts the windows over it, with the
+    // files read ahead as the program's start reads them, or by the window.
+    void StartOver(const std::function<void(TempFolder&)>& breakIt, bool readAhead = false) {
         folder = std::make_unique<TempFolder>();
         fixture::WriteDataFolder(*folder, SmallWorld());
         breakIt(*folder);
         inside = std::make_unique<CurrentFolder>(folder->Path());
+        std::optional<TWindowDataAhead> ahead;
+        if (readAhead) {
+            ahead.emplace(DataFolder());
+        }
         CreateWindows();
     }
     std::string DataPath(const std::string& file) const {
@@ -57,6 +66,7 @@ protected:
             EXPECT_TRUE(Control(hidden)->isHidden()) << hidden;
         }
     }
+    void ExpectBothReported();
 };
 
 struct BrokenFolder {
@@ -101,37 +111,51 @@ TEST_F(StartupTest, AfterADataErrorTheStartUpGoesOnWithItsDefaults) {
          },
          "mountains.txt", ""},
     };
-    for (const BrokenFolder& c : cases) {
-        SCOPED_TRACE(c.what);
-        dialogs->errors.clear();
-        StartOver(c.breakIt);
-        ASSERT_LE(dialogs->errors.size(), 1u) << dialogs->errors.front();
-        if (!c.message.empty()) {
-            ASSERT_EQ(dialogs->errors.size(), 1u);
-        }
-        if (!dialogs->errors.empty()) {
-            const std::string& report = dialogs->errors[0];
+    for (const bool readAhead : {false, true}) {
+        for (const BrokenFolder& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (readAhead ? ", read ahead" : ""));
+            dialogs->errors.clear();
+            StartOver(c.breakIt, readAhead);
+            ASSERT_LE(dialogs->errors.size(), 1u) << dialogs->errors.front();
             if (!c.message.empty()) {
-                EXPECT_EQ(report.rfind(c.message, 0), 0u) << report;
+                ASSERT_EQ(dialogs->errors.size(), 1u);
             }
-            // Once the readers tell where, the file is named by its full path.
-            const size_t file = report.find("\n\nFile: ");
-            if (file != std::string::npos) {
-                EXPECT_EQ(report.substr(file + 8, DataPath(c.file).size()), DataPath(c.file));
+            if (!dialogs->errors.empty()) {
+                const std::string& report = dialogs->errors[0];
+                if (!c.message.empty()) {
+                    EXPECT_EQ(report.rfind(c.message, 0), 0u) << report;
+                }
+                // Once the readers tell where, the file is named by its full path.
+                const size_t file = report.find("\n\nFile: ");
+                if (file != std::string::npos) {
+                    EXPECT_EQ(report.substr(file + 8, DataPath(c.file).size()), DataPath(c.file));
+                }
             }
+            ExpectTheFirstQuiz();
+            TearDown();
         }
-        ExpectTheFirstQuiz();
-        TearDown();
     }
 }
 
 TEST_F(StartupTest, BothReadersReportTheirErrorsAndWhatWasReadStays) {
-    StartOver([](TempFolder& f) {
-        std::filesystem::remove(f.Path() / "data/mountains.txt");
-        f.Write("data/limits.txt",
-                "0, 2950, 3100, 3300, 3450, 3700, 3900, 4200, 4500, 5000\n"
-                "0, 6000, x\n");
-    });
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead ? "read ahead" : "read by the window");
+        dialogs->errors.clear();
+        StartOver(
+            [](TempFolder& f) {
+                std::filesystem::remove(f.Path() / "data/mountains.txt");
+                f.Write("data/limits.txt",
+                        "0, 2950, 3100, 3300, 3450, 3700, 3900, 4200, 4500, 5000\n"
+                        "0, 6000, x\n");
+            },
+            readAhead);
+        ExpectBothReported();
+        TearDown();
+        ForgetSettings();  // the quiz chosen at the end
+    }
+}
+
+void StartupTest::ExpectBothReported() {
     ASSERT_EQ(dialogs->errors.size(), 2u);
     EXPECT_EQ(dialogs->errors[0], "File not found\n\nFile: " + DataPath("mountains.txt"));
     EXPECT_EQ(dialogs->errors[1].rfind("\"x\" is an invalid integer", 0), 0u);
@@ -143,6 +167,17 @@ TEST_F(StartupTest, BothReadersReportTheirErrorsAndWhatWasReadStays) {
     Choose(window->mQuizCountries);
     EXPECT_EQ(window->stTitle->text(), "Geography quiz: European Mountains - Mountain countries.");
     EXPECT_FALSE(window->cbCountry1->isHidden());
+}
+
+// Files read ahead from another folder than the one the window reads are not taken.
+TEST_F(StartupTest, FilesReadAheadFromAnotherFolderAreLeft) {
+    TempFolder broken;
+    fixture::WriteDataFolder(broken, SmallWorld());
+    std::filesystem::remove(broken.Path() / "data/limits.txt");
+    const TWindowDataAhead ahead(broken.File("data"));
+    CreateWindowsOver(SmallWorld());
+    EXPECT_TRUE(dialogs->errors.empty());
+    ExpectTheFirstQuiz();
 }
 
 // The first quiz needs no list file; a later one over the list that could not be read is
@@ -161,15 +196,20 @@ TEST_F(StartupTest, AfterAMissingRangeFileItsRangeQuizIsRefused) {
 
 // Ending the program is for good, so it happens in a child process of its own.
 TEST_F(StartupTest, EndProgramInTheErrorBoxStopsTheStartUp) {
-    EXPECT_EXIT(
-        {
-            dialogs->goOnAfterError = false;
-            StartOver([](TempFolder& f) { std::filesystem::remove(f.Path() / "data/limits.txt"); });
-            const bool stopped =
-                ProgramEnded() && dialogs->errors.size() == 1 && window->cobElevation->count() == 0;
-            std::_Exit(stopped ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead ? "read ahead" : "read by the window");
+        EXPECT_EXIT(
+            {
+                dialogs->goOnAfterError = false;
+                StartOver(
+                    [](TempFolder& f) { std::filesystem::remove(f.Path() / "data/limits.txt"); },
+                    readAhead);
+                const bool stopped = ProgramEnded() && dialogs->errors.size() == 1 &&
+                                     window->cobElevation->count() == 0;
+                std::_Exit(stopped ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace

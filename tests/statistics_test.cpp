@@ -74,7 +74,7 @@ std::vector<TPlayed> History() {
 
 void Store(const std::vector<TPlayed>& played) {
     TMillis now = FirstDay;
-    TProgressStore store(TProgressStore::DefaultPath(), {[&now] { return now; }, 5000});
+    TProgressStore store(TProgressStore::DefaultPath(), {[&now] { return now; }, 5000, {}});
     ASSERT_TRUE(store.InFile());
     for (const TPlayed& series : played) {
         now += Day;

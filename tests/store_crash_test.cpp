@@ -76,8 +76,16 @@ void ExpectWhole(const QString& path, const std::set<long long>& printed) {
     }
     TProgressStore store(path);
     EXPECT_TRUE(store.InFile());
+    EXPECT_EQ(store.CheckDepth(), TCheckDepth::Whole) << "a killed player leaves its mark";
+    store.AwaitCheck();
     EXPECT_EQ(Reports(store), std::vector<std::string>{}) << "no damage found";
     EXPECT_EQ(store.Items(), store.RebuildItems());
+    size_t marks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(path.toStdString()).parent_path())) {
+        marks += entry.path().filename().string().rfind("progress.sqlite.running-", 0) == 0;
+    }
+    EXPECT_EQ(marks, 1u) << "the file checked whole, only the running store's own mark is left";
 }
 
 TEST(StoreCrashTest, KilledPlayerLosesNoCommittedAnswer) {

@@ -26,7 +26,7 @@ protected:
     }
     std::unique_ptr<TProgressStore> Open(int busyTimeoutMs = 5000) {
         return std::make_unique<TProgressStore>(
-            Path(), TProgressStore::TOptions{[this] { return now; }, busyTimeoutMs});
+            Path(), TProgressStore::TOptions{[this] { return now; }, busyTimeoutMs, {}});
     }
     static TSeriesStart Start(TSeriesMode mode = TSeriesMode::Normal, int64_t repeats = 0) {
         return {QStringLiteral("EU"), 0, QStringLiteral("m"), 20, mode, repeats};

@@ -63,6 +63,28 @@ private:
     QString name_;
 };
 
+// The first leaf page of a table or index in its file (SQLite's dbstat table): a page that
+// appending rows never reaches.
+inline qint64 FirstLeaf(const QString& path, const char* table) {
+    const RawDb raw(path);
+    return std::stoll(raw.Value(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND "
+                                               "pagetype = 'leaf' ORDER BY path LIMIT 1")
+                                    .arg(QLatin1String(table))));
+}
+
+// Overwrites a page of a closed database file with bytes that are no page.
+inline void SpoilPage(const QString& path, qint64 page) {
+    qint64 pageSize = 0;
+    {
+        const RawDb raw(path);
+        pageSize = std::stoll(raw.Value(QStringLiteral("PRAGMA page_size")));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    file.write(QByteArray(static_cast<int>(pageSize), '\x5a'));
+}
+
 inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

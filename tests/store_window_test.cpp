@@ -1,6 +1,7 @@
 // The window and the progress store: what a series leaves in it, "Repeat mistakes" from it
-// across a cancel and a restart, "Practise weakest", a damaged file at start, a reset by
-// another program, and the words of each thing the store reports.
+// across a cancel and a restart, "Practise weakest", the store opened once the window is seen,
+// a damaged file found at start or during a series, a reset by another program, and the words
+// of each thing the store reports.
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDate>
@@ -8,8 +9,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <set>
+
+#include "ui/map/mapview.h"
+#include "ui/toolkit/eventwatch.h"
 
 #include "progress/progressstore.h"
 #include "quiz/random.h"
@@ -56,6 +61,33 @@ protected:
         CreateWindows();
     }
     QString StorePath() const { return TProgressStore::DefaultPath(); }
+    // A history of 200 answers over Africa, which a start over Europe does not read back, with
+    // one page of its answers spoiled.
+    void WriteSpoiledHistory() const {
+        {
+            TProgressStore store(StorePath());
+            store.BeginSeries(
+                {QStringLiteral("AF"), 0, QStringLiteral("m"), 200, TSeriesMode::Normal, 0});
+            for (int i = 0; i < 200; ++i) {
+                store.StoreAnswer({QStringLiteral("Afro Peak %1").arg(i), 0, QStringLiteral("1"),
+                                   QStringLiteral("2"), false});
+            }
+            store.EndSeries(TSeriesOutcome::Finished);
+        }
+        SpoilPage(StorePath(), FirstLeaf(StorePath(), "answer"));
+    }
+    QString MovedAside() const {
+        return StorePath() + ".broken-" + QDate::currentDate().toString(Qt::ISODate);
+    }
+    size_t DamagedMessages() const {
+        size_t count = 0;
+        for (const auto& message : dialogs->messages) {
+            count += message.text.find(StorePath().toStdString() +
+                                       " was damaged. It was moved "
+                                       "aside to") != std::string::npos;
+        }
+        return count;
+    }
 };
 
 TEST_F(StoreWindowTest, SeriesAndAnswersAreStoredAsShown) {
@@ -185,6 +217,83 @@ TEST_F(StoreWindowTest, DamagedFileAtStartIsSaidOnceAndTheQuizPlays) {
     Play(10, {1});
     EXPECT_EQ(dialogs->messages.size(), 2u) << "then only the end box";
     EXPECT_EQ(RawDb(StorePath()).Value("SELECT count(*) FROM answer"), "10");
+}
+
+// The map is drawn before the SQL driver and the file are opened; the first turn of the event
+// loop after it opens them.
+TEST_F(StoreWindowTest, TheStoreOpensOnceTheWindowIsPainted) {
+    CreateWindowsOver(SmallWorld(), TStart::AsMade);
+    std::optional<bool> openAtFirstPaint;
+    WatchEvents(*window->pbMap, [&](QObject&, QEvent& event) {
+        if (event.type() == QEvent::Paint && !openAtFirstPaint) {
+            openAtFirstPaint = Probe::StoreOpen(*window);
+        }
+        return false;
+    });
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Probe::StoreOpen(*window); }));
+    ASSERT_TRUE(openAtFirstPaint.has_value()) << "the map was painted";
+    EXPECT_FALSE(*openAtFirstPaint);
+}
+
+// Start pressed before the store opened opens it, and the series is stored whole.
+TEST_F(StoreWindowTest, StartBeforeTheStoreOpensStoresTheSeries) {
+    CreateWindowsOver(SmallWorld(), TStart::AsMade);
+    SetUpEurope(10);
+    EXPECT_FALSE(Probe::StoreOpen(*window));
+    Play(10, {3});
+    EXPECT_EQ(RawDb(StorePath()).Value("SELECT count(*) || ' ' || sum(is_right) FROM answer"),
+              "10 9");
+    Probe::SettleStart(*window);
+    EXPECT_TRUE(window->mQuizRepeat->Enabled()) << "the late opening agrees with the series";
+    EXPECT_EQ(dialogs->messages.size(), 1u) << "only the end box";
+}
+
+// A file whose pages do not all read is found by the check that runs once the window shows:
+// said once, and the quiz stores in a new file.
+TEST_F(StoreWindowTest, DamageFoundInTheBackgroundAtStartIsSaidOnce) {
+    QDir().mkpath(QFileInfo(StorePath()).absolutePath());
+    WriteSpoiledHistory();
+    CreateWindowsOver(SmallWorld());
+    EXPECT_EQ(DamagedMessages(), 1u);
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(MovedAside()));
+    SetUpEurope(10);
+    Play(10, {1});
+    EXPECT_EQ(dialogs->messages.size(), 2u) << "then only the end box";
+    EXPECT_EQ(RawDb(StorePath()).Value("SELECT count(*) FROM answer"), "10");
+}
+
+// The check ends in the middle of a series: the user is told once, and every answer of the
+// series, before and after, is in the new file under one series.
+TEST_F(StoreWindowTest, DamageFoundInTheBackgroundDuringASeriesLosesNoAnswer) {
+    QDir().mkpath(QFileInfo(StorePath()).absolutePath());
+    WriteSpoiledHistory();
+    CreateWindowsOver(SmallWorld(), TStart::AsMade);
+    SetUpEurope(10);
+    Randomize(6);
+    std::set<std::string> missed = Play(4, {2});
+    ASSERT_EQ(DamagedMessages(), 0u) << "the check's news waits for a turn of the event loop";
+    Probe::SettleStart(*window);
+    EXPECT_EQ(DamagedMessages(), 1u);
+    const std::set<std::string> later = Play(6, {5});
+    missed.insert(later.begin(), later.end());
+    EXPECT_EQ(DamagedMessages(), 1u) << "said once";
+    EXPECT_EQ(dialogs->messages.size(), 2u) << "and the end box";
+    EXPECT_TRUE(QFileInfo::exists(MovedAside()));
+    RawDb raw(StorePath());
+    EXPECT_EQ(raw.Column("SELECT list || ' ' || questions || ' ' || outcome FROM series"),
+              std::vector<std::string>{"EU 10 finished"});
+    EXPECT_EQ(raw.Value("SELECT count(*) || ' ' || sum(is_right) FROM answer"), "10 8");
+    std::set<std::string> stored;
+    for (const std::string& name : raw.Column("SELECT mountain FROM answer WHERE is_right = 0")) {
+        stored.insert(name);
+    }
+    EXPECT_EQ(stored, missed);
+    ASSERT_TRUE(window->mQuizRepeat->Enabled());
+    Choose(window->mQuizRepeat);
+    EXPECT_EQ(QuizNames(), missed) << "the series repeats from the new file";
 }
 
 // Another program resets the progress while this one runs: the mistakes kept for repeating were

@@ -232,17 +232,23 @@ protected:
     ~MainWindowTest() override {
         QApplication::setDoubleClickInterval(platformDoubleClickInterval_);
     }
-    void CreateWindows() {
+    // Settled: as the event loop's first turns leave them, the store open and checked. AsMade:
+    // as the program has them before its event loop runs.
+    enum class TStart { Settled, AsMade };
+    void CreateWindows(TStart start = TStart::Settled) {
         CreateForm(fMontara);
         window.reset(fMontara);
         help.reset(fHelp = new TfHelp());
+        if (start == TStart::Settled) {
+            Probe::SettleStart(*window);
+        }
     }
     // Creates the windows over a data folder of the test's own.
-    void CreateWindowsOver(const TDataSet& data) {
+    void CreateWindowsOver(const TDataSet& data, TStart start = TStart::Settled) {
         folder = std::make_unique<TempFolder>();
         fixture::WriteDataFolder(*folder, data);
         inside = std::make_unique<CurrentFolder>(folder->Path());
-        CreateWindows();
+        CreateWindows(start);
         ASSERT_TRUE(dialogs->errors.empty()) << dialogs->errors.front();
     }
     // The names of the mountains the quiz set up asks from.

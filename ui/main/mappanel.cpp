@@ -8,8 +8,6 @@
 #include <utility>
 
 #include "mountaindata/datafiles.h"
-#include "mountaindata/locations.h"
-#include "mountaindata/worldmap.h"
 #include "quiz/facts.h"
 #include "ui/main/screenreader.h"
 #include "ui/map/mapview.h"
@@ -93,34 +91,38 @@ QRect TMapPanel::MarksOnScreen() const {
     return marks.translated(map_->mapToGlobal(QPoint(0, 0)));
 }
 
-void TMapPanel::ReadWorld(const std::string& folder) {
-    TWorldMap map;
-    ReadWorldMap(map, folder);
-    map_->SetWorldMap(std::move(map));
+void TMapPanel::SetWorld(TWorldMap world, const std::string& folder) {
+    map_->SetWorldMap(std::move(world));
     map_->SetDetailFolder(folder);
 }
 
-void TMapPanel::ReadSummits(const TMountains& mountains, const std::string& folder) {
+void TMapPanel::NameCountries(const TCountryCodes& codes, const std::string& language) {
+    map_->SetCountryNames(TCountryNames(codes, language));
+}
+
+void TMapPanel::PlaceSummits(const TMountains& mountains, const TLocations& places,
+                             std::exception_ptr readError) {
     summits_.assign(mountains.size(), std::nullopt);
     summitsError_ = NotRead();
-    TLocations locations;
-    try {
-        ReadLocations(locations, folder);
-    } catch (const std::exception& error) {
-        //: Why there is no location quiz: %1 is the error that stopped reading the locations.
-        summitsError_ = StdStr(
-            QCoreApplication::translate("TMapPanel", "The mountain locations could not be read: %1")
-                .arg(QStr(ErrorMessage(error))));
-        throw;
+    if (readError) {
+        try {
+            std::rethrow_exception(readError);
+        } catch (const std::exception& error) {
+            //: Why there is no location quiz: %1 is the error that stopped reading the locations.
+            summitsError_ = StdStr(QCoreApplication::translate(
+                                       "TMapPanel", "The mountain locations could not be read: %1")
+                                       .arg(QStr(ErrorMessage(error))));
+            throw;
+        }
     }
     summitsError_.clear();
-    std::map<std::string, TGeoPoint> places;
-    for (const TLocation& location : locations) {
-        places.emplace(location.Name, location.Summit);
+    std::map<std::string, TGeoPoint> byName;
+    for (const TLocation& location : places) {
+        byName.emplace(location.Name, location.Summit);
     }
     for (size_t i = 0; i < mountains.size(); ++i) {
-        const auto place = places.find(WithoutTwinMark(mountains[i].Name));
-        if (place != places.end()) {
+        const auto place = byName.find(WithoutTwinMark(mountains[i].Name));
+        if (place != byName.end()) {
             summits_[i] = place->second;
         }
     }

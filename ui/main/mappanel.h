@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,7 +10,9 @@
 
 #include "i18n/countrynames.h"
 #include "mountaindata/geopoint.h"
+#include "mountaindata/locations.h"
 #include "mountaindata/mountains.h"
+#include "mountaindata/worldmap.h"
 #include "quiz/location.h"
 #include "quiz/quizlist.h"
 
@@ -45,10 +48,17 @@ public:
     // screen, with room for their symbols; empty while the map is hidden or has none.
     QRect MarksOnScreen() const;
 
-    void ReadWorld(const std::string& folder);
-    // The summits of the mountains by their position in the table, found by name without the
-    // twin mark, so that a mountain of two lists has one place. Throws what the reader throws.
-    void ReadSummits(const TMountains& mountains, const std::string& folder);
+    // The world map read from the data folder, whose finer borders the map reads when it needs
+    // them.
+    void SetWorld(TWorldMap world, const std::string& folder);
+    // The map paints its countries' names by their codes (of mapcountrycodes.txt) in the
+    // language, the one in use.
+    void NameCountries(const TCountryCodes& codes, const std::string& language);
+    // The summits of the mountains by their position in the table, found among the places read
+    // by name without the twin mark, so that a mountain of two lists has one place. Throws the
+    // error the reading of the places ended in, if any.
+    void PlaceSummits(const TMountains& mountains, const TLocations& places,
+                      std::exception_ptr readError);
     bool HasSummit(size_t mountain) const;
     const TGeoPoint& Summit(size_t mountain) const { return *summits_.at(mountain); }
     // Why no summit could be read, as the user is told it (in the language in use); empty once

@@ -8,16 +8,18 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <exception>
 #include <functional>
+#include <utility>
 
 #include "i18n/translations.h"
 #include "mountaindata/countrycodes.h"
 #include "mountaindata/datafolder.h"
-#include "progress/progressstore.h"
 #include "quiz/random.h"
 #include "ui/main/explorer.h"
 #include "ui/main/mappanel.h"
 #include "ui/main/placewatch.h"
+#include "ui/main/windowdata.h"
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/guard.h"
@@ -29,7 +31,14 @@ TfMontara* fMontara = nullptr;
 
 namespace {
 
-// Runs one reader; its error is reported and the start-up goes on unless the user ends it.
+void Rethrow(const std::exception_ptr& error) {
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+// Takes what one reader read; its error is reported and the start-up goes on unless the user
+// ends it.
 bool ReadReported(const std::function<void()>& read) {
     try {
         read();
@@ -85,30 +94,37 @@ void TfMontara::FormCreate(QObject*) {
     FitMapPanel();
 
     // Each file that cannot be read is reported; the continent data are read even when the
-    // mountains failed, so that the user learns of every broken file at once.
-    const bool goOn = ReadReported([this] {
-                          aMountains.clear();
-                          ReadMountains(aMountains, DataFolder());
-                      }) &&
-                      ReadReported([this] {
-                          aContinents = TAllContinentData{};
-                          ReadContinentData(aContinents, aWorldLimits, DataFolder());
-                      }) &&
-                      ReadReported([this] {
-                          // A file that does not read leaves every name as written.
-                          aCountryCodes.clear();
-                          TCountryCodes codes;
-                          ReadCountryCodesIfAny(codes, DataFolder());
-                          aCountryCodes = std::move(codes);
-                      }) &&
-                      ReadReported([this] { pMapPanel->ReadWorld(DataFolder()); }) &&
-                      ReadReported([this] { pMapPanel->ReadSummits(aMountains, DataFolder()); });
+    // mountains failed, so that the user learns of every broken file at once. The program's
+    // start has read them while Qt started.
+    TWindowData data = TakeWindowData(DataFolder());
+    const bool goOn =
+        ReadReported([&] {
+            aMountains = std::move(data.Mountains);
+            Rethrow(data.MountainsError);
+        }) &&
+        ReadReported([&] {
+            aContinents = data.Continents;
+            aWorldLimits = data.WorldLimits;
+            Rethrow(data.ContinentsError);
+        }) &&
+        ReadReported([&] {
+            // A file that does not read leaves every name as written.
+            aCountryCodes = std::move(data.CountryCodes);
+            Rethrow(data.CountryCodesError);
+        }) &&
+        ReadReported([&] {
+            Rethrow(data.WorldError);
+            pMapPanel->SetWorld(std::move(data.World), DataFolder());
+        }) &&
+        ReadReported([&] { Rethrow(data.MapCountryCodesError); }) &&
+        ReadReported([&] { pMapPanel->PlaceSummits(aMountains, data.Summits, data.SummitsError); });
     if (!goOn) {
         return;
     }
     // In the language the translations speak, which may have been chosen after the reading.
     aCountryNames = TCountryNames(aCountryCodes, StdStr(LanguageInUse()));
+    pMapPanel->NameCountries(data.MapCountryCodes, StdStr(LanguageInUse()));
     Randomize(QDateTime::currentMSecsSinceEpoch());
     SetUpKeptQuiz();
-    OpenStore();
+    OpenStoreWhenShown();
 }

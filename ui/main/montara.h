@@ -204,6 +204,7 @@ private:
     std::string ShownCorrectAnswer() const;
 
     // The store's part (montarastore.cpp).
+    void OpenStoreWhenShown();
     void OpenStore();
     void ReportStore();
     void StoreSeriesStart();

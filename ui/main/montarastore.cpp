@@ -12,14 +12,22 @@
 #include "ui/main/explorer.h"
 #include "ui/main/montara.h"
 #include "ui/main/progresslink.h"
+#include "ui/toolkit/firstpaint.h"
 #include "ui/toolkit/menuitem.h"
 #include "ui/toolkit/qtext.h"
 
 TfMontara::~TfMontara() = default;
 
+// The SQL driver and the file wait until the window is on the screen, unless a step needs
+// them first (a Start, "Practise weakest", the statistics).
+void TfMontara::OpenStoreWhenShown() {
+    aProgress.SetUp(TProgressStore::DefaultPath(), QStr(sList), iQuizType);
+    AfterFirstPaint(*this, [this] { OpenStore(); });
+}
+
 // The last series is offered for repeating when the quiz set up at start is its quiz.
 void TfMontara::OpenStore() {
-    aProgress.Open(TProgressStore::DefaultPath(), QStr(sList), iQuizType);
+    aProgress.Open();
     mQuizRepeat->SetEnabled(PhaseOf(*btQuestion) == TPhase::Start && !StoredMistakes().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QObject>
 #include <map>
 
 #include "progress/progressstore.h"
@@ -102,22 +103,53 @@ std::optional<QString> StoreMessage(const TStoreReport& report) {
                                   : report.Detail);
 }
 
-TProgressLink::TProgressLink() = default;
+TProgressLink::TProgressLink() : mailbox_(std::make_unique<QObject>()) {}
 TProgressLink::~TProgressLink() = default;
 
-void TProgressLink::Open(const QString& path, const QString& list, int kind) {
-    store_ = std::make_unique<TProgressStore>(path);
+void TProgressLink::SetUp(const QString& path, const QString& list, int kind) {
+    path_ = path;
+    startQuiz_.emplace(list, kind);
+}
+
+void TProgressLink::Open() {
+    if (store_ || path_.isEmpty()) {
+        return;
+    }
+    TProgressStore::TOptions options;
+    // On the check's thread: the news is told on this one, at its next turn of the event loop.
+    options.CheckEnded = [this, mailbox = mailbox_.get()] {
+        QMetaObject::invokeMethod(
+            mailbox,
+            [this] {
+                if (store_) {
+                    store_->ActOnCheck();
+                }
+                Report();
+            },
+            Qt::QueuedConnection);
+    };
+    store_ = std::make_unique<TProgressStore>(path_, std::move(options));
     replacements_ = store_->Replacements();
+    damageMoves_ = store_->DamageMoves();
     Report();
-    repeatFrom_ = store_->LastSeries(list, kind);
+    if (startQuiz_) {
+        repeatFrom_ = store_->LastSeries(startQuiz_->first, startQuiz_->second);
+    }
+}
+
+std::unique_ptr<TProgressStore>& TProgressLink::Store() {
+    Open();
+    return store_;
 }
 
 void TProgressLink::Report() {
     if (!store_) {
         return;
     }
+    const std::vector<TStoreReport> reports = store_->TakeReports();
+    FollowMoves();
     QString text;
-    for (const TStoreReport& report : store_->TakeReports()) {
+    for (const TStoreReport& report : reports) {
         if (const std::optional<QString> message = StoreMessage(report)) {
             text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + *message;
         }
@@ -139,10 +171,21 @@ void TProgressLink::Follow() {
         repeatOf_ = 0;
         repeatFrom_ = 0;
     }
+    FollowMoves();
+}
+
+// A damaged file moved aside gave the series of the session new ids in the file after it.
+void TProgressLink::FollowMoves() {
+    if (store_->DamageMoves() != damageMoves_) {
+        damageMoves_ = store_->DamageMoves();
+        repeatOf_ = store_->MovedSeries(repeatOf_);
+        repeatFrom_ = store_->MovedSeries(repeatFrom_);
+    }
 }
 
 void TProgressLink::SeriesStarts(const QString& list, int kind, const QString& unit,
                                  int questions) {
+    Open();
     if (!store_) {
         return;
     }
@@ -172,6 +215,7 @@ void TProgressLink::SeriesEnds(bool finished) {
 }
 
 void TProgressLink::Forget() {
+    startQuiz_.reset();
     mode_ = TSeriesMode::Normal;
     repeatOf_ = 0;
     repeatFrom_ = 0;
@@ -187,6 +231,7 @@ std::vector<TStoredMistake> TProgressLink::Mistakes() {
 
 std::vector<size_t> TProgressLink::Weakest(const std::vector<QString>& names, int kind,
                                            size_t count, uint64_t seed) {
+    Open();
     Follow();
     const std::map<QString, TItemState> items =
         store_ ? store_->ItemsOfKind(kind) : std::map<QString, TItemState>{};

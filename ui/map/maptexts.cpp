@@ -78,8 +78,8 @@ QString LegendFalse() {
     return QCoreApplication::translate("TMapView", "False");
 }
 
-QString CountryName(const std::string& mapName) {
-    return QString::fromStdString(mapName);
+QString CountryName(const TCountryNames& names, const std::string& mapName) {
+    return QString::fromStdString(names.Shown(mapName));
 }
 
 }  // namespace MapTexts

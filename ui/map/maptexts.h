@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "i18n/countrynames.h"
+
 // Every text the map shows or tells a screen reader, in one place, so that a translation
 // wraps each of them here.
 namespace MapTexts {
@@ -25,7 +27,8 @@ QString LegendCross();
 QString LegendRight();
 QString LegendFalse();
 
-// A country's name on the map, from its name in the map file (Natural Earth's).
-QString CountryName(const std::string& mapName);
+// A country's name on the map, from its name in the map file (Natural Earth's), in the
+// language of the names.
+QString CountryName(const TCountryNames& names, const std::string& mapName);
 
 }  // namespace MapTexts

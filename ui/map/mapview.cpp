@@ -56,6 +56,12 @@ void TMapView::SetWorldMap(TWorldMap map) {
     Changed();
 }
 
+void TMapView::SetCountryNames(TCountryNames names) {
+    countryNames_ = std::move(names);
+    countryTextWidths_.clear();
+    Changed();
+}
+
 void TMapView::SetDetailFolder(const std::string& folder) {
     detail_->SetFolder(folder);
     ApplyView(zoom_);  // a view close enough already asks for it

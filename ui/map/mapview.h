@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/countrynames.h"
 #include "mountaindata/geopoint.h"
 #include "mountaindata/mapgeometry.h"
 #include "mountaindata/maplabels.h"
@@ -64,6 +65,9 @@ public:
     ~TMapView() override;
 
     void SetWorldMap(TWorldMap map);
+    // The names the countries are painted by, from their names in the map file; without them
+    // the map file's own.
+    void SetCountryNames(TCountryNames names);
     // The folder of the 1:10m borders (worldmap-10m.txt), read when a zoom first needs them.
     void SetDetailFolder(const std::string& folder);
     TDetail Detail() const;
@@ -204,6 +208,7 @@ private:
     const QFont& ToolTipNameFont() const;
 
     TWorldMap map_;
+    TCountryNames countryNames_;
     TPlaneMap plane_;  // map_ in the frame's plane
     TDetailedMap* detail_;
     std::vector<std::optional<TCountryLabelPlace>> countryPlaces_;  // found when first named

@@ -241,7 +241,7 @@ void TMapView::LayOutCountries(TLabelPlacer& placer) {
         countryTextWidths_.clear();
         for (const TMapCountry& country : map_) {
             countryTextWidths_.push_back(
-                metrics.horizontalAdvance(MapTexts::CountryName(country.Name)));
+                metrics.horizontalAdvance(MapTexts::CountryName(countryNames_, country.Name)));
         }
     }
     const double textHeight = metrics.height();
@@ -249,8 +249,8 @@ void TMapView::LayOutCountries(TLabelPlacer& placer) {
         if (const auto at = CountryLabelAt(c, countryTextWidths_[c], textHeight)) {
             if (const auto box = placer.Place(
                     {TPlaneRect::Around(*at, countryTextWidths_[c] / 2, textHeight / 2)})) {
-                labels_.push_back(
-                    {BoxOf(*box), MapTexts::CountryName(map_[c].Name), TLabelKind::Country});
+                labels_.push_back({BoxOf(*box), MapTexts::CountryName(countryNames_, map_[c].Name),
+                                   TLabelKind::Country});
             }
         }
     }
