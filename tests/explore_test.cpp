@@ -90,15 +90,23 @@ TEST_F(ExploreTest, ShowsEveryMountainOfTheListWithItsFacts) {
     EXPECT_EQ(Focus(), window->edSearch);
 }
 
-// A click on a row selects the mountain on the map and centres it there, closer than the
-// list's view; a click on the map selects its row, and the map stays as it is under the pointer.
+// A click on a row selects the mountain on the map, which moves only to show it; a click on the
+// map selects its row, and the map stays as it is under the pointer.
 TEST_F(ExploreTest, ByMouseTheMapAndTheTableFollowEachOther) {
     StartExploring();
-    for (const char* name : {"Mönch", "Euro Peak 03", "Mont Blanc"}) {
+    Map().ZoomBy(8);  // Mönch and Mont Blanc close together, Euro Peak 03 beside them
+    for (const char* name : {"Mönch", "Euro Peak 03", "Mont Blanc", "Euro Peak 12"}) {
+        const TMapZoom view = Map().View();
+        const bool shown =
+            Map().rect().adjusted(40, 40, -40, -40).contains(PixelOf(*RowNamed(name).Summit));
         ClickRow(name);
         ExpectSelected(name);
-        ExpectCentred(name);
-        EXPECT_GE(Map().View().Zoom, 4) << name;
+        EXPECT_TRUE(Map().rect().contains(PixelOf(*RowNamed(name).Summit))) << name;
+        EXPECT_EQ(Map().View().Zoom, view.Zoom) << name;
+        if (shown) {
+            EXPECT_EQ(Map().View().ShiftX, view.ShiftX) << name << ": in view, the map stays";
+            EXPECT_EQ(Map().View().ShiftY, view.ShiftY) << name;
+        }
     }
     Map().ResetView();
     for (const char* name : {"Euro Peak 11", "Mönch", "Low Hill"}) {
@@ -254,7 +262,9 @@ TEST_F(ExploreTest, LeavingGivesBackTheQuizAsItWas) {
             EXPECT_FALSE(Map().Asked().has_value());
             QTest::mouseClick(&Map(), Qt::LeftButton, {}, PixelOf(*RowNamed("Mönch").Summit));
             ExpectSelected("Mönch");
-            ClickRow("Mont Blanc");
+            window->edSearch->setText("Mont Blanc");
+            window->edSearch->setFocus();
+            Key(Qt::Key_Return);
             ExpectCentred("Mont Blanc");
             way.leave();
             EXPECT_FALSE(window->Exploring()) << way.how;

@@ -138,7 +138,7 @@ int TExplorer::MarkOf(int row) const {
     return found == rowOfMark_.end() ? -1 : static_cast<int>(found - rowOfMark_.begin());
 }
 
-void TExplorer::Select(int row, bool centre) {
+void TExplorer::Select(int row, TOnMap onMap) {
     if (!shown_ || row < -1 || row >= model_->rowCount() || selecting_) {
         return;
     }
@@ -156,8 +156,11 @@ void TExplorer::Select(int row, bool centre) {
     } else {
         tvMountains_->selectionModel()->clearSelection();
     }
-    if (centre) {
-        map_.SelectAndCentre(row >= 0 ? MarkOf(row) : -1);
+    const int mark = row >= 0 ? MarkOf(row) : -1;
+    if (onMap == TOnMap::Centre) {
+        map_.SelectAndCentre(mark);
+    } else if (onMap == TOnMap::Show) {
+        map_.SelectAndShow(mark);
     }
     if (row >= 0) {
         name_.setText(model_->Row(row).Name);
@@ -183,12 +186,12 @@ void TExplorer::SelectedInTable(const QModelIndex& current) {
     if (!current.isValid() || selecting_) {
         return;
     }
-    Select(filter_->mapToSource(current).row());
+    Select(filter_->mapToSource(current).row(), TOnMap::Show);
 }
 
 void TExplorer::SelectedOnMap(int mark) {
     if (mark >= 0 && mark < static_cast<int>(rowOfMark_.size())) {
-        Select(rowOfMark_[mark], false);
+        Select(rowOfMark_[mark], TOnMap::AsItIs);
     }
 }
 

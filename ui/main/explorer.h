@@ -50,11 +50,13 @@ public:
     int Selected() const { return selected_; }
     // Selects the mountain of a model row (-1: none) in the table and on the map, centred, and
     // shows its name and facts.
-    void Select(int row) { Select(row, true); }
+    void Select(int row) { Select(row, TOnMap::Centre); }
 
 private:
-    // centre: the map centres the mountain; one selected on the map stays where it is.
-    void Select(int row, bool centre);
+    // How the map shows the selection: centred and closer (a search), moved as little as it
+    // takes (a row of the table), or as it is (a mountain selected on the map).
+    enum class TOnMap { Centre, Show, AsItIs };
+    void Select(int row, TOnMap onMap);
     void Filter(const QString& text);
     void SelectedInTable(const QModelIndex& current);
     void SelectedOnMap(int mark);

@@ -124,6 +124,8 @@ public:
     // Selects the mountain (-1: none) and centres it, at least 4 times closer than the list's
     // view.
     void SelectAndCentre(int index);
+    // Selects the mountain (-1: none) and moves the view as little as it takes to show it.
+    void SelectAndShow(int index);
 
     // The name and facts of the mark at the pixel, as its tooltip shows them; empty off marks.
     QString ToolTipAt(const QPointF& pixel) const;
