@@ -301,7 +301,7 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../ui/toolkit/dialogs.cpp" line="+90"/>
+        <location filename="../ui/toolkit/dialogs.cpp" line="+126"/>
         <source>Go on with the program, or end it?</source>
         <translation>Das Programm fortsetzen oder beenden?</translation>
     </message>
@@ -338,7 +338,7 @@
 <context>
     <name>Facts</name>
     <message numerus="yes">
-        <location filename="../quiz/facts.cpp" line="+29"/>
+        <location filename="../quiz/facts.cpp" line="+25"/>
         <source>Countries: %1</source>
         <extracomment>A fact under the verdict: the %n countries the mountain stands in, listed as %1.</extracomment>
         <translation>
@@ -347,7 +347,7 @@
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 ft (%2 m)</source>
         <extracomment>A fact under the verdict: the elevation in feet (%1), then in metres (%2).</extracomment>
         <translation>%1 ft (%2 m)</translation>
@@ -561,7 +561,7 @@
     <name>NewQuiz</name>
     <message>
         <location filename="../quiz/newquiz.cpp" line="+43"/>
-        <location filename="../ui/main/montaracontrols.cpp" line="+101"/>
+        <location filename="../ui/main/montaracontrols.cpp" line="+103"/>
         <source>Country %1</source>
         <extracomment>A country box before the first question shows its number (%1).</extracomment>
         <translation>Land %1</translation>
@@ -787,14 +787,60 @@
     </message>
 </context>
 <context>
+    <name>TExploreModel</name>
+    <message>
+        <location filename="../ui/explore/exploremodel.cpp" line="+93"/>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Elevation</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Range/region</source>
+        <translation>Gebirge/Region</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <location filename="../ui/main/explorer.cpp" line="+27"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search a mountain</source>
+        <translation>Einen Berg suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mountain name</source>
+        <translation>Name des Berges</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mountains of the list</source>
+        <translation>Berge der Liste</translation>
+    </message>
+</context>
+<context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+25"/>
+        <location filename="../ui/main/mappanel.cpp" line="+21"/>
         <source>The mountain locations have not been read.</source>
         <translation>Die Lagedaten der Berge wurden nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+91"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation>Die Lagedaten der Berge konnten nicht gelesen werden: %1</translation>
@@ -1012,7 +1058,7 @@
         <translation>Erfolg</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Geography quiz: World mountains - Mountain elevation.</source>
         <extracomment>The quiz title until the first quiz is set up.</extracomment>
         <translation>Geografie-Quiz: Berge der Welt – Höhe des Berges.</translation>
@@ -1061,7 +1107,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../ui/main/montaracycle.cpp" line="+47"/>
+        <location filename="../ui/main/montaracycle.cpp" line="+48"/>
         <source>Quiz canceled by user.</source>
         <translation>Das Quiz wurde abgebrochen.</translation>
     </message>
@@ -1079,7 +1125,7 @@ Auto-reset to maximum available.</source>
 Sie wurde auf den größtmöglichen Wert gesenkt.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>All questions have been done. Quiz over.</source>
         <translation>Alle Fragen wurden gestellt. Das Quiz ist beendet.</translation>
     </message>
@@ -1106,7 +1152,13 @@ Sie wurde auf den größtmöglichen Wert gesenkt.</translation>
         <translation>&amp;Schwächen üben</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Explore m&amp;ap</source>
+        <extracomment>Explore shows the list&apos;s mountains on the map and in a table, with a search.</extracomment>
+        <translation>Karte &amp;erkunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Statistics...</source>
         <translation>S&amp;tatistik...</translation>
     </message>
@@ -1194,7 +1246,7 @@ Sie wurde auf den größtmöglichen Wert gesenkt.</translation>
         <translation>Anzahl der Fragen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>%1:
 Mountains of the world.
 
@@ -1212,12 +1264,18 @@ Altiquest %2, geschrieben von den Altiquest-Entwicklern, %3.</translation>
         <translation>Über „Altiquest“</translation>
     </message>
     <message>
-        <location filename="../ui/main/montarasetup.cpp" line="+59"/>
+        <location filename="../ui/main/montarasetup.cpp" line="+61"/>
         <source>%1
 The location quiz cannot be set up.</source>
         <extracomment>Two lines: why the mountain locations are missing (%1), then what follows from it.</extracomment>
         <translation>%1
 Das Quiz zur Lage der Berge kann nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/montaraexplore.cpp" line="+71"/>
+        <source>%1: %2 - Explore map.</source>
+        <extracomment>The title while exploring: %1 the program&apos;s caption, %2 the mountain list&apos;s title.</extracomment>
+        <translation>%1: %2 – Karte erkunden.</translation>
     </message>
 </context>
 <context>

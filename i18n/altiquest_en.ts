@@ -25,7 +25,7 @@
 <context>
     <name>Facts</name>
     <message numerus="yes">
-        <location filename="../quiz/facts.cpp" line="+29"/>
+        <location filename="../quiz/facts.cpp" line="+25"/>
         <source>Countries: %1</source>
         <extracomment>A fact under the verdict: the %n countries the mountain stands in, listed as %1.</extracomment>
         <translation>

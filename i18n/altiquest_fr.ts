@@ -301,7 +301,7 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../ui/toolkit/dialogs.cpp" line="+90"/>
+        <location filename="../ui/toolkit/dialogs.cpp" line="+126"/>
         <source>Go on with the program, or end it?</source>
         <translation>Continuer le programme ou le quitter&#x202f;?</translation>
     </message>
@@ -338,7 +338,7 @@
 <context>
     <name>Facts</name>
     <message numerus="yes">
-        <location filename="../quiz/facts.cpp" line="+29"/>
+        <location filename="../quiz/facts.cpp" line="+25"/>
         <source>Countries: %1</source>
         <extracomment>A fact under the verdict: the %n countries the mountain stands in, listed as %1.</extracomment>
         <translation>
@@ -347,7 +347,7 @@
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 ft (%2 m)</source>
         <extracomment>A fact under the verdict: the elevation in feet (%1), then in metres (%2).</extracomment>
         <translation>%1&#x202f;pi (%2&#x202f;m)</translation>
@@ -561,7 +561,7 @@
     <name>NewQuiz</name>
     <message>
         <location filename="../quiz/newquiz.cpp" line="+43"/>
-        <location filename="../ui/main/montaracontrols.cpp" line="+101"/>
+        <location filename="../ui/main/montaracontrols.cpp" line="+103"/>
         <source>Country %1</source>
         <extracomment>A country box before the first question shows its number (%1).</extracomment>
         <translation>Pays %1</translation>
@@ -787,14 +787,60 @@
     </message>
 </context>
 <context>
+    <name>TExploreModel</name>
+    <message>
+        <location filename="../ui/explore/exploremodel.cpp" line="+93"/>
+        <source>Mountain</source>
+        <translation>Sommet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Elevation</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Range/region</source>
+        <translation>Chaîne/région</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Countries</source>
+        <translation>Pays</translation>
+    </message>
+</context>
+<context>
+    <name>TExplorer</name>
+    <message>
+        <location filename="../ui/main/explorer.cpp" line="+27"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search a mountain</source>
+        <translation>Rechercher une montagne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mountain name</source>
+        <translation>Nom de la montagne</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mountains of the list</source>
+        <translation>Montagnes de la liste</translation>
+    </message>
+</context>
+<context>
     <name>TMapPanel</name>
     <message>
-        <location filename="../ui/main/mappanel.cpp" line="+25"/>
+        <location filename="../ui/main/mappanel.cpp" line="+21"/>
         <source>The mountain locations have not been read.</source>
         <translation>Les emplacements des sommets n’ont pas été lus.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+91"/>
         <source>The mountain locations could not be read: %1</source>
         <extracomment>Why there is no location quiz: %1 is the error that stopped reading the locations.</extracomment>
         <translation>Les emplacements des sommets n’ont pas pu être lus&#x202f;: %1</translation>
@@ -1012,7 +1058,7 @@
         <translation>Réussite</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Geography quiz: World mountains - Mountain elevation.</source>
         <extracomment>The quiz title until the first quiz is set up.</extracomment>
         <translation>Quiz de géographie&#x202f;: Montagnes du monde - Altitude.</translation>
@@ -1061,7 +1107,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../ui/main/montaracycle.cpp" line="+47"/>
+        <location filename="../ui/main/montaracycle.cpp" line="+48"/>
         <source>Quiz canceled by user.</source>
         <translation>Quiz annulé à votre demande.</translation>
     </message>
@@ -1079,7 +1125,7 @@ Auto-reset to maximum available.</source>
 Il est ramené au maximum disponible.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>All questions have been done. Quiz over.</source>
         <translation>Toutes les questions ont été posées. Le quiz est terminé.</translation>
     </message>
@@ -1106,7 +1152,13 @@ Il est ramené au maximum disponible.</translation>
         <translation>&amp;Travailler les points faibles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Explore m&amp;ap</source>
+        <extracomment>Explore shows the list&apos;s mountains on the map and in a table, with a search.</extracomment>
+        <translation>&amp;Explorer la carte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiques...</translation>
     </message>
@@ -1194,7 +1246,7 @@ Il est ramené au maximum disponible.</translation>
         <translation>Nombre de questions</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>%1:
 Mountains of the world.
 
@@ -1212,12 +1264,18 @@ Altiquest %2, écrit par les développeurs d’Altiquest, %3.</translation>
         <translation>À propos d’Altiquest</translation>
     </message>
     <message>
-        <location filename="../ui/main/montarasetup.cpp" line="+59"/>
+        <location filename="../ui/main/montarasetup.cpp" line="+61"/>
         <source>%1
 The location quiz cannot be set up.</source>
         <extracomment>Two lines: why the mountain locations are missing (%1), then what follows from it.</extracomment>
         <translation>%1
 Le quiz «&#x202f;Localisation&#x202f;» ne peut pas être préparé.</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/montaraexplore.cpp" line="+71"/>
+        <source>%1: %2 - Explore map.</source>
+        <extracomment>The title while exploring: %1 the program&apos;s caption, %2 the mountain list&apos;s title.</extracomment>
+        <translation>%1&#x202f;: %2 - Explorer la carte.</translation>
     </message>
 </context>
 <context>

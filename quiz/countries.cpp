@@ -115,6 +115,17 @@ void DrawCaptions(const TNames& own, const TSources& lists, size_t shown,
 
 }  // namespace
 
+std::string CountriesShown(const std::vector<std::string>& countries, const TCountryNames& names) {
+    std::string shown;
+    for (const std::string& country : countries) {
+        const std::string name = Utf8Trim(country);
+        if (!name.empty()) {
+            shown += (shown.empty() ? "" : ", ") + names.Shown(name);
+        }
+    }
+    return shown;
+}
+
 const std::set<std::string>& TCountryPools::Of(const std::string& continentCode,
                                                const TAllContinentData& aContinents) {
     const TSources lists = ListSources(continentCode, aContinents);

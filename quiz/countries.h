@@ -31,6 +31,10 @@ private:
     std::map<TKey, std::set<std::string>> pools_;
 };
 
+// A mountain's countries as the country boxes show them (names), joined by ", "; a country
+// without a name is left out.
+std::string CountriesShown(const std::vector<std::string>& countries, const TCountryNames& names);
+
 // Shows five different countries, sorted, as " Name" captions of the boxes: drawn from the
 // mountain's own countries, its list's countries and those of the list's neighbour pool. A
 // country counts as its trimmed name. With fewer than five names to draw from, the boxes left

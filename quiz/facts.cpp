@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 
 #include "mountaindata/utf8text.h"
+#include "quiz/countries.h"
 #include "quiz/elevations.h"
 #include "ui/toolkit/qtext.h"
 
@@ -13,20 +15,15 @@ namespace {
 const QString Between = QStringLiteral(" - ");
 
 QString CountriesPart(const std::vector<std::string>& countries, const TCountryNames& names) {
-    QString shown;
-    int count = 0;
-    for (const std::string& country : countries) {
-        const std::string name = Utf8Trim(country);
-        if (!name.empty()) {
-            shown += (shown.isEmpty() ? QString() : QStringLiteral(", ")) + QStr(names.Shown(name));
-            ++count;
-        }
-    }
+    const int count = static_cast<int>(
+        std::count_if(countries.begin(), countries.end(),
+                      [](const std::string& country) { return !Utf8Trim(country).empty(); }));
     if (count == 0) {
         return QString();
     }
     //: A fact under the verdict: the %n countries the mountain stands in, listed as %1.
-    return QCoreApplication::translate("Facts", "Countries: %1", nullptr, count).arg(shown);
+    return QCoreApplication::translate("Facts", "Countries: %1", nullptr, count)
+        .arg(QStr(CountriesShown(countries, names)));
 }
 
 }  // namespace

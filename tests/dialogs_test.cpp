@@ -185,6 +185,47 @@ TEST_F(QtDialogsTest, DetailsWidenForTheirLongestLineUpToHalfTheScreen) {
     }
 }
 
+// A box told what to leave in view goes over the window's part above it or beside the window,
+// covering none of it, and stays on the screen; told nothing, it stands where Qt puts it, over
+// the middle of its window.
+TEST_F(QtDialogsTest, MessageBoxLeavesInViewWhatItIsToldTo) {
+    QWidget window;
+    window.setGeometry(203, 236, 1152, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SetDialogParent(&window);
+    const QRect map(window.mapToGlobal(QPoint(0, 266)), QSize(1152, 434));
+    const QRect screen = window.screen()->availableGeometry();
+    const struct {
+        const char* what;
+        QRect keepClear;
+    } cases[] = {
+        {"the whole map", map},
+        {"a few marks", QRect(window.mapToGlobal(QPoint(500, 400)), QSize(200, 150))},
+        {"marks up to the window's top", QRect(window.mapToGlobal(QPoint(0, 0)), QSize(1152, 700))},
+        {"nothing", QRect()},
+    };
+    for (const auto& c : cases) {
+        QRect shown;
+        TAnswer answer([&](QDialog& dialog) {
+            shown = dialog.frameGeometry();
+            dialog.accept();
+        });
+        Dialogs().MessageBox("Geography quiz", "All questions have been done. Quiz over.",
+                             TMsgKind::Information,
+                             {"14 of 20 right (70%).", "Dykh-Tau: 5,205", c.keepClear});
+        ASSERT_TRUE(answer.Answered()) << c.what;
+        EXPECT_TRUE(screen.contains(shown)) << c.what;
+        if (c.keepClear.isEmpty()) {
+            const QPoint off = shown.center() - window.frameGeometry().center();
+            EXPECT_LE(off.manhattanLength(), 40) << c.what;
+        } else {
+            EXPECT_FALSE(shown.intersects(c.keepClear)) << c.what;
+        }
+    }
+    SetDialogParent(nullptr);
+}
+
 TEST_F(QtDialogsTest, ErrorBoxAsksWhetherToGoOn) {
     TShownMessage shown;
     QString defaultButton, escapeButton;

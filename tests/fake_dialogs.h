@@ -17,6 +17,7 @@ public:
         TMsgKind kind;
         std::string informative = {};  // the line below the text, empty for none
         std::string detailed = {};     // behind "Show Details...", empty for none
+        QRect keepClear = {};          // what the box is to leave in view
     };
 
     std::vector<Shown> messages;
@@ -32,7 +33,8 @@ public:
     }
     void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
                     const TMsgDetails& details) override {
-        messages.push_back({caption, text, kind, details.informative, details.detailed});
+        messages.push_back(
+            {caption, text, kind, details.informative, details.detailed, details.keepClear});
     }
 
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,

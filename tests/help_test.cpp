@@ -84,6 +84,7 @@ TEST_F(HelpTest, HelpTextHasItsSectionsInOrderWithFittingUnderlines) {
         {"Keys.", '='},
         {"Menu \"Quiz\".", '='},
         {"Mountain location.", '-'},
+        {"Explore map.", '-'},
         {"Menu \"Options\".", '='},
         {"Number of questions.", '-'},
         {"Mountains list.", '-'},

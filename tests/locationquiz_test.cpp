@@ -162,6 +162,35 @@ TEST_F(LocationQuizTest, SeriesPlayedByKeyboardAlone) {
     EXPECT_EQ(LastMessage(), "All questions have been done. Quiz over.");
 }
 
+// The end-of-series box is told to leave every mark of the series in view; without the map
+// there is nothing to leave.
+TEST_F(LocationQuizTest, EndOfSeriesBoxIsToldToLeaveTheMarksInView) {
+    CreateWindowsOver(SmallWorld());
+    ShowActive();
+    SetQuestions("10");
+    for (const bool mapShown : {true, false}) {
+        if (!mapShown) {
+            Choose(window->mOptionsMap);
+        }
+        Choose(window->mQuizElevation);
+        for (int q = 1; q <= 10; ++q) {
+            Press();
+            Press();
+        }
+        ASSERT_EQ(LastMessage(), "All questions have been done. Quiz over.");
+        const QRect keepClear = dialogs->messages.back().keepClear;
+        if (!mapShown) {
+            EXPECT_TRUE(keepClear.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(QRect(Map().mapToGlobal(QPoint(0, 0)), Map().size()).contains(keepClear));
+        ASSERT_EQ(Map().SeriesMarks().size(), 10u);
+        for (const TMapView::TSeriesMark& mark : Map().SeriesMarks()) {
+            EXPECT_TRUE(keepClear.contains(Map().mapToGlobal(PixelOf(mark.Place))));
+        }
+    }
+}
+
 // No mark is a false answer, not an error; the review says there was none.
 TEST_F(LocationQuizTest, AnswerWithoutAMarkIsFalse) {
     CreateWindowsOver(SmallWorld());

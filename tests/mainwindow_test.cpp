@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndStartCheckMarks) {
     EXPECT_EQ(captions(window->findChild<QMenu*>("mQuiz")),
               QStringList({"Mountain elevation", "Mountain range/region", "Mountain continent",
                            "Mountain countries", "Mountain location", "Repeat mistakes",
-                           "Practise weakest", "Statistics...", "Exit"}));
+                           "Practise weakest", "Explore map", "Statistics...", "Exit"}));
     EXPECT_EQ(captions(window->findChild<QMenu*>("mOptions")),
               QStringList({"Number of questions ...", "Mountains list", "Region entry", "-",
                            "Mountain elevation in feet", "Show map", "-", "Language"}));

@@ -10,31 +10,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "accessibility_on.h"
 #include "ui/map/mapstyle.h"
 #include "ui/map/mapview.h"
 
-#ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#endif
-
 namespace {
-
-// Switches accessibility on as a screen reader on the bus would: without it Qt sends no events.
-bool SwitchAccessibilityOn() {
-#ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (platform) {
-        platform->setActive(true);
-    }
-#endif
-    QAccessible::setActive(true);
-    return QAccessible::isActive();
-}
 
 std::vector<std::string> descriptions;  // told by the map, in order
 std::vector<std::string> focused;       // the map's items that took the focus: "name: facts"
@@ -254,6 +237,79 @@ TEST_F(MapExploreTest, SelectAndCentreShowsTheMountainClosely) {
     EXPECT_TRUE(map->ExploreMarks().empty());
     EXPECT_EQ(map->accessibleDescription(), "No mark set") << "back to the quiz";
     EXPECT_EQ(map->focusPolicy(), Qt::ClickFocus);
+}
+
+// While explored the map shows the list's mountains alone: the quiz's marks, its cross and its
+// view are put aside, and come back exactly as they were when explore ends.
+TEST_F(MapExploreTest, TheQuizMarksAndViewComeBackAfterExploring) {
+    map->HideExplore();
+    const TGeoPoint cross{44.2, 10.4};
+    map->AddSeriesMark({{44.0, 11.0}, true, "Cimone", "2,165 m", cross});
+    map->AddSeriesMark({{40.0, 15.0}, false, "Cervati", "1,899 m"});
+    map->SetPointing(true);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(300, 200));
+    ASSERT_TRUE(map->Mark().has_value());
+    map->ShowAsked({41.0, 14.0}, "Matese", true, 150);
+    map->SeriesEnded();
+    map->ZoomBy(2);
+    map->PanBy({-30, 20});
+    const struct {
+        std::vector<TMapView::TSeriesMark> series;
+        std::optional<TMapView::TAsked> asked;
+        std::optional<TGeoPoint> mark;
+        bool pointing, joined;
+        TMapZoom view;
+        std::vector<TMapView::TLabel> labels;
+        QString description;
+    } quiz = {map->SeriesMarks(),   map->Asked(), map->Mark(),   map->Pointing(),
+              map->CrossesJoined(), map->View(),  map->Labels(), map->accessibleDescription()};
+    ASSERT_GT(quiz.view.Zoom, 1);
+    const auto pixel = [this](const TGeoPoint& place) {
+        const TPlanePoint at = map->Projection().Forward(place);
+        return QPointF(at.X, at.Y);
+    };
+
+    map->ShowExplore(Alps, QStringList{"low", "high"});
+    EXPECT_TRUE(map->SeriesMarks().empty());
+    EXPECT_FALSE(map->Asked().has_value());
+    EXPECT_FALSE(map->Mark().has_value());
+    EXPECT_FALSE(map->Pointing()) << "a click selects, it sets no cross";
+    EXPECT_EQ(map->View().Zoom, 1) << "every mountain in view";
+    EXPECT_TRUE(map->ToolTipAt(pixel(quiz.series[0].Place)).isEmpty());
+    for (const auto& label : map->Labels()) {
+        EXPECT_EQ(label.Kind, TMapView::TLabelKind::Country) << label.Text.toStdString();
+    }
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_FALSE(map->Mark().has_value());
+    map->SelectAndCentre(1);
+    ASSERT_GE(map->View().Zoom, 4);
+
+    map->HideExplore();
+    ASSERT_EQ(map->SeriesMarks().size(), quiz.series.size());
+    for (size_t i = 0; i < quiz.series.size(); ++i) {
+        EXPECT_EQ(map->SeriesMarks()[i].Name, quiz.series[i].Name);
+        EXPECT_EQ(map->SeriesMarks()[i].Right, quiz.series[i].Right);
+        EXPECT_EQ(map->SeriesMarks()[i].Cross.has_value(), quiz.series[i].Cross.has_value());
+    }
+    ASSERT_TRUE(map->Asked().has_value());
+    EXPECT_EQ(map->Asked()->Name, quiz.asked->Name);
+    EXPECT_EQ(map->Asked()->ToleranceKm, quiz.asked->ToleranceKm);
+    ASSERT_TRUE(map->Mark().has_value());
+    EXPECT_EQ(map->Mark()->Latitude, quiz.mark->Latitude);
+    EXPECT_EQ(map->Mark()->Longitude, quiz.mark->Longitude);
+    EXPECT_EQ(map->Pointing(), quiz.pointing);
+    EXPECT_EQ(map->CrossesJoined(), quiz.joined);
+    EXPECT_EQ(map->View().Zoom, quiz.view.Zoom);
+    EXPECT_EQ(map->View().ShiftX, quiz.view.ShiftX);
+    EXPECT_EQ(map->View().ShiftY, quiz.view.ShiftY);
+    const auto labels = map->Labels();
+    ASSERT_EQ(labels.size(), quiz.labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].Text, quiz.labels[i].Text);
+        EXPECT_EQ(labels[i].Box, quiz.labels[i].Box) << labels[i].Text.toStdString();
+    }
+    EXPECT_EQ(map->accessibleDescription(), quiz.description);
+    EXPECT_EQ(map->ToolTipAt(pixel(quiz.series[1].Place)), "Cervati\n1,899 m");
 }
 
 }  // namespace

@@ -227,7 +227,8 @@ TEST_F(MenusTest, ElevationAnswerFollowsTheFeetMark) {
 
 // During a series each item of the Quiz menu either acts or is disabled, never silent: a kind
 // sets up a new quiz, Statistics shows its window, Exit closes; "Repeat mistakes" and
-// "Practise weakest" would act only between series, and are disabled during one.
+// "Practise weakest" would act only between series, and are disabled during one, as "Explore
+// map" is while a question waits for its answer.
 TEST_F(MenusTest, EveryQuizItemDuringASeriesActsOrIsDisabled) {
     enum class TDuring { SetsUpAnew, Disabled, ShowsStatistics, Closes };
     const struct {
@@ -241,6 +242,7 @@ TEST_F(MenusTest, EveryQuizItemDuringASeriesActsOrIsDisabled) {
         {&TfMontara::mQuizLocation, TDuring::SetsUpAnew},
         {&TfMontara::mQuizRepeat, TDuring::Disabled},
         {&TfMontara::mQuizWeakest, TDuring::Disabled},
+        {&TfMontara::mQuizExplore, TDuring::Disabled},
         {&TfMontara::mQuizStatistics, TDuring::ShowsStatistics},
         {&TfMontara::mQuizExit, TDuring::Closes},
     };

@@ -33,6 +33,8 @@ struct TfMontaraProbe {
     static const std::vector<bool>& Done(const TfMontara& w) { return w.aDone; }
     static const TAllContinentData& Continents(const TfMontara& w) { return w.aContinents; }
     static const TLimits& WorldLimits(const TfMontara& w) { return w.aWorldLimits; }
+    // The strip flowed into two rows, the window being narrower than it.
+    static bool TwoRows(const TfMontara& w) { return w.pLayout->TwoRows(); }
     static bool StoreOpen(const TfMontara& w) { return w.aProgress.IsOpen(); }
     // The start as the program's event loop ends it: the store opened once the window could be
     // seen, its background check ended and its news told.

@@ -3,13 +3,16 @@
 // A seeded walk of random user actions through the main window, checking after each action
 // what must always hold, whatever the user did before.
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -224,6 +227,77 @@ private:
         }
         actions_.push_back({"type into edRegion", 10.0, [this] { return Shown(w_.edRegion); },
                             [this] { TypeRegion(); }});
+        actions_.push_back({"Quiz > Explore map, a mountain, leave", 2.0,
+                            [this] { return Reachable(w_.mQuizExplore); },
+                            [this] { ExploreAndLeave(); }});
+    }
+
+    // Everything of the quiz the window shows, and which of its controls are hidden.
+    std::string QuizShown() const {
+        std::ostringstream state;
+        state << w_.btQuestion->text().toStdString() << '|' << w_.stTitle->text().toStdString()
+              << '|' << w_.edName->text().toStdString() << '|' << w_.edEval->text().toStdString()
+              << '|' << Probe::Question(w_) << '|' << Probe::Correct(w_) << '|'
+              << Probe::Setups(w_);
+        for (const QWidget* control :
+             w_.edName->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            state << '|' << control->isHidden();
+        }
+        return state.str();
+    }
+
+    // Explore changes nothing of the quiz: left by Escape or its menu item, everything shown
+    // comes back as it was; left by a kind or the main button, that does what it does outside.
+    void ExploreAndLeave() {
+        const std::string before = QuizShown();
+        Choose(w_.mQuizExplore);
+        if (!w_.Exploring()) {
+            violation_ = "Explore map did not explore";
+            return;
+        }
+        QAbstractItemModel& table = *w_.tvMountains->model();
+        if (table.rowCount() > 0) {
+            const int row = Below(table.rowCount());
+            w_.tvMountains->setCurrentIndex(table.index(row, 0));
+            detail_ = ": " + table.index(row, 0).data().toString().toStdString();
+            if (w_.edName->text() != table.index(row, 0).data().toString()) {
+                violation_ = "the table's row is not the mountain shown";
+                return;
+            }
+        }
+        std::vector<TMenuItem*> kinds;
+        for (TMenuItem* kind :
+             {w_.mQuizElevation, w_.mQuizRegion, w_.mQuizContinent, w_.mQuizCountries}) {
+            if (Reachable(kind)) {
+                kinds.push_back(kind);
+            }
+        }
+        int way = Below(4);
+        way = way == 2 && kinds.empty() ? 0 : way;
+        if (way == 0) {
+            detail_ += ", Escape";
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w_.tvMountains, &escape);
+        } else if (way == 1) {
+            detail_ += ", Explore map again";
+            Choose(w_.mQuizExplore);
+        } else if (way == 2) {
+            TMenuItem* kind = kinds[Below(static_cast<int>(kinds.size()))];
+            detail_ += ", " + kind->objectName().toStdString();
+            const int setups = Probe::Setups(w_);
+            Choose(kind);
+            if (Probe::Setups(w_) != setups) {
+                NewSeries();
+            }
+        } else {
+            detail_ += ", btQuestion";
+            PressQuestion();
+        }
+        if (w_.Exploring()) {
+            violation_ = "explore was not left";
+        } else if (way <= 1 && QuizShown() != before) {
+            violation_ = "the quiz came back otherwise: " + QuizShown() + " was " + before;
+        }
     }
 
     // Half of the picks take the right answer when the list offers it.

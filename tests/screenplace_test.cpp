@@ -1,4 +1,4 @@
-// Windows stay on the screen: the rule on rectangles, and both windows on the test platform's
+// Windows stay on the screen: the rules on rectangles, and both windows on the test platform's
 // screen, which is smaller than the main window.
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 
 #include "ui/map/mapview.h"
 #include "ui/toolkit/screenplace.h"
@@ -39,20 +40,53 @@ TEST(PlacedInside, KeepsAFittingFrameAndMovesOrCutsOthers) {
     }
 }
 
-class ScreenPlaceTest : public MainWindowTest {
-protected:
-    // The main window shown and active on the small screen; its scrolling client area.
-    QScrollArea* ShowCutWindow() {
-        CreateWindows();
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
-        EXPECT_NE(scroller, nullptr);
-        return scroller;
+// Where a box goes that must not cover the marks on the map: over the window's strip above the
+// map, else beside the window, else below the marks; nowhere when no place is clear.
+TEST(PlaceClearOf, PutsABoxOverTheStripOrBesideTheWindowClearOfTheMarks) {
+    const QRect screen(0, 0, 1600, 1000);
+    const QRect window(203, 211, 1160, 753);   // its frame
+    const QRect map(207, 508, 1152, 434);      // on the screen
+    const QRect fewMarks(500, 600, 300, 200);  // within the map
+    const struct {
+        const char* what;
+        QSize box;
+        QRect keepClear;
+        QRect window;
+        std::optional<QPoint> expected;
+    } cases[] = {
+        {"over the strip, across the window's middle", {400, 200}, map, window, QPoint(583, 300)},
+        {"over the strip, above a few marks", {400, 300}, fewMarks, window, QPoint(583, 292)},
+        {"too tall for the strip: right of the window",
+         {300, 520},
+         map.translated(-183, 0),
+         window.translated(-183, 0),
+         QPoint(1188, 465)},
+        {"right of the window off the screen: left of it",
+         {180, 520},
+         map.translated(220, 0),
+         window.translated(220, 0),
+         QPoint(235, 465)},
+        {"no room above or beside: below the marks",
+         {400, 301},
+         QRect(0, 300, 1600, 300),
+         QRect(0, 150, 1600, 600),
+         QPoint(600, 608)},
+        {"no clear place at all", {1000, 600}, QRect(0, 250, 1600, 500), screen, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QPoint> place = PlaceClearOf(c.box, c.keepClear, c.window, screen);
+        EXPECT_EQ(place, c.expected) << c.what;
+        if (place) {
+            const QRect box(*place, c.box);
+            EXPECT_FALSE(box.intersects(c.keepClear)) << c.what;
+            EXPECT_TRUE(screen.contains(box)) << c.what;
+        }
     }
-};
+}
 
+class ScreenPlaceTest : public MainWindowTest {};
+
+// The strip flows into two rows: nothing scrolls, and the map takes the height left below.
 TEST_F(ScreenPlaceTest, BothWindowsStayOnASmallScreenWithEveryControlInReach) {
     CreateWindows();
     const QRect room = window->screen()->availableGeometry();
@@ -62,8 +96,7 @@ TEST_F(ScreenPlaceTest, BothWindowsStayOnASmallScreenWithEveryControlInReach) {
     EXPECT_TRUE(room.contains(window->frameGeometry()));
     auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
     ASSERT_NE(scroller, nullptr);
-    // Cut only in width, it scrolls only sideways.
-    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
     // The map panel takes the height left below the quiz controls, and less than its full one.
     QWidget* map = window->pbMap;
@@ -72,10 +105,10 @@ TEST_F(ScreenPlaceTest, BothWindowsStayOnASmallScreenWithEveryControlInReach) {
     EXPECT_LT(map->height(), 434);
     EXPECT_EQ(map->geometry().bottom() + 1, scroller->widget()->height());
     EXPECT_LE(scroller->widget()->height(), scroller->viewport()->height());
+    EXPECT_EQ(map->width(), scroller->viewport()->width());
     for (QWidget* control :
          {static_cast<QWidget*>(window->btQuestion), static_cast<QWidget*>(window->btCancel),
-          static_cast<QWidget*>(window->sgEval)}) {
-        scroller->ensureWidgetVisible(control, 0, 0);
+          static_cast<QWidget*>(window->sgEval), static_cast<QWidget*>(window->edName)}) {
         const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
         EXPECT_TRUE(scroller->viewport()->rect().contains(shown))
             << control->objectName().toStdString();
@@ -87,59 +120,6 @@ TEST_F(ScreenPlaceTest, BothWindowsStayOnASmallScreenWithEveryControlInReach) {
     EXPECT_TRUE(help->rect().contains(help->btClose->geometry()));
     EXPECT_TRUE(help->rect().contains(help->Memo1->geometry()));
     EXPECT_LT(help->Memo1->geometry().bottom(), help->btClose->y());
-}
-
-// The part of the client area the cut window shows.
-QRect Shown(const QScrollArea& scroller, const QWidget& control) {
-    return QRect(control.mapTo(scroller.viewport(), QPoint(0, 0)), control.size());
-}
-
-// A cut window scrolls, as little as it must, to whatever control the keyboard reaches: back
-// to the left for a countries question after the main button took it to the right.
-TEST_F(ScreenPlaceTest, ACutWindowScrollsToTheFocusedControlAndNoFurther) {
-    QApplication::setDoubleClickInterval(0);
-    QScrollArea* scroller = ShowCutWindow();
-    ASSERT_NE(scroller, nullptr);
-    QScrollBar& bar = *scroller->horizontalScrollBar();
-    ASSERT_GT(bar.maximum(), 0);
-    const QRect view = scroller->viewport()->rect();
-    Choose(window->mQuizCountries);
-
-    window->btQuestion->setFocus();
-    EXPECT_TRUE(view.contains(Shown(*scroller, *window->btQuestion)));
-    EXPECT_GT(bar.value(), 0);
-    QTest::keyClick(window->btQuestion, Qt::Key_Return);
-    ASSERT_EQ(window->btQuestion->text(), "Answer");
-    ASSERT_EQ(QApplication::focusWidget(), window->cbCountry1);
-    for (const QWidget* left :
-         {static_cast<QWidget*>(window->Label1), static_cast<QWidget*>(window->laCountries),
-          static_cast<QWidget*>(window->cbCountry1)}) {
-        EXPECT_TRUE(view.contains(Shown(*scroller, *left))) << left->objectName().toStdString();
-    }
-    const int atTheBox = bar.value();
-    EXPECT_LE(atTheBox, window->cbCountry1->x());
-    window->cbCountry3->setFocus();
-    EXPECT_EQ(bar.value(), atTheBox) << "a control in view does not move the window";
-}
-
-// The map is wider than the cut window: taking the focus, it leaves the window where it is while
-// part of it shows, and shows its start when none does; it is never centred.
-TEST_F(ScreenPlaceTest, AControlWiderThanTheViewScrollsOnlyWhenNoneOfItShows) {
-    QScrollArea* scroller = ShowCutWindow();
-    ASSERT_NE(scroller, nullptr);
-    QScrollBar& bar = *scroller->horizontalScrollBar();
-    ASSERT_GT(window->pbMap->width(), scroller->viewport()->width());
-    Choose(window->mQuizLocation);
-    bar.setValue(0);
-    Press();
-    ASSERT_EQ(QApplication::focusWidget(), window->pbMap);
-    EXPECT_EQ(bar.value(), 0) << "the window opens at its left edge and stays there";
-
-    window->btQuestion->setFocus();
-    const int atTheButton = bar.value();
-    ASSERT_GT(atTheButton, 0);
-    window->pbMap->setFocus();
-    EXPECT_EQ(bar.value(), atTheButton) << "part of the map shows already";
 }
 
 // Where the screen has room nothing moves: the help window at its layout size and place.

@@ -11,29 +11,11 @@
 #include <QTest>
 #include <vector>
 
+#include "accessibility_on.h"
 #include "ui/map/mapview.h"
 #include "window_fixture.h"
 
-#ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#endif
-
 namespace {
-
-// Switches accessibility on as a screen reader on the bus would: without it Qt sends no events.
-bool SwitchAccessibilityOn() {
-#ifdef ALTIQUEST_HAS_QPA_ACCESSIBILITY
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (platform) {
-        platform->setActive(true);
-    }
-#endif
-    QAccessible::setActive(true);
-    return QAccessible::isActive();
-}
 
 // The labels that name a control, through the "labelled by" relation.
 QStringList LabelsOf(QWidget* control) {

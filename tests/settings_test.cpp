@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "quiz/mountainlists.h"
 #include "ui/main/settings.h"
+#include "ui/toolkit/screenplace.h"
 #include "window_fixture.h"
 
 // Where QPoint's own namespace lets the failing checks find it.
@@ -398,6 +400,63 @@ TEST_F(SettingsTest, PlaceIsKeptOnceMovedAndRestoredOnlyWhereItFits) {
         WriteConfig(c.place);
         Restart();
         EXPECT_EQ(window->pos(), first) << c.what;
+    }
+}
+
+// The size comes back with the place; a maximised window opens maximised and goes back to the
+// place and size it had; a size that is no size gives way to the layout's, and without the map
+// the window keeps the strip's height whatever was kept.
+TEST_F(SettingsTest, SizeAndMaximisedAreKeptWithThePlace) {
+    Start();
+    window->show();
+    QCoreApplication::processEvents();
+    window->resize(1300, 800);
+    window->move(100, 50);
+    window->close();
+    Restart();
+    EXPECT_EQ(window->size(), QSize(1300, 800));
+    EXPECT_EQ(window->pos(), QPoint(100, 50));
+
+    window->show();
+    QCoreApplication::processEvents();
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    window->close();
+    EXPECT_NE(FileText(ConfigPath()).find("maximised=true"), std::string::npos);
+    EXPECT_NE(FileText(ConfigPath()).find("width=1300"), std::string::npos)
+        << "the size to go back to";
+    Restart();
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(1300, 800));
+    EXPECT_EQ(window->pos(), QPoint(100, 50));
+    window->close();
+    EXPECT_NE(FileText(ConfigPath()).find("maximised=false"), std::string::npos);
+
+    const struct {
+        const char* what;
+        std::string kept;
+        QSize expected;
+    } cases[] = {
+        {"too small to show a control", "[window]\nwidth=50\nheight=40\n", {1152, 725}},
+        {"not a number", "[window]\nwidth=wide\nheight=800\n", {1152, 725}},
+        {"one half", "[window]\nwidth=1300\n", {1152, 725}},
+        {"far beyond any screen", "[window]\nwidth=1300\nheight=99999999\n", {1152, 725}},
+        {"larger than the screen: cut to it", "[window]\nwidth=3000\nheight=2000\n", {}},
+        {"without the map", "[map]\nshown=false\n[window]\nwidth=1300\nheight=800\n", {1300, 285}},
+    };
+    for (const auto& c : cases) {
+        WriteConfig(c.kept);
+        Restart();
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(FrameAt(*window, window->pos()), window->screen()->availableGeometry())
+                << c.what;
+        } else {
+            EXPECT_EQ(window->size(), c.expected) << c.what;
+        }
     }
 }
 

@@ -28,8 +28,13 @@ bool Handle(TfMontara& window, QWidget& target, const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return Plain(key) && Press(*window.btQuestion);
+            // Explore's search and table take Return for their own.
+            return !window.Exploring() && Plain(key) && Press(*window.btQuestion);
         case Qt::Key_Escape:
+            if (window.Exploring() && Plain(key)) {
+                window.mQuizExploreClick(nullptr);
+                return true;
+            }
             // Only a running series is cancelled; before Start there is nothing to end.
             return Plain(key) && PhaseOf(*window.btQuestion) != TPhase::Start &&
                    Press(*window.btCancel);

@@ -1,11 +1,8 @@
 #include "ui/main/mappanel.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QScrollArea>
+#include <QRect>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -15,7 +12,6 @@
 #include "ui/main/screenreader.h"
 #include "ui/map/mapview.h"
 #include "ui/toolkit/errorwording.h"
-#include "ui/toolkit/eventwatch.h"
 #include "ui/toolkit/qtext.h"
 
 namespace {
@@ -25,19 +21,13 @@ std::string NotRead() {
         QCoreApplication::translate("TMapPanel", "The mountain locations have not been read."));
 }
 
-// On a screen too small for the whole window the panel takes the free height, down to its
-// minimum, below which the window scrolls. The map stands a little apart from the buttons.
-constexpr int MinimumHeight = 200;
+// The map stands a little apart from the buttons.
 constexpr int Gap = 6;
-
-QScrollArea& Scroller(QMainWindow& window) {
-    return *static_cast<QScrollArea*>(window.centralWidget());
-}
 
 }  // namespace
 
-TMapPanel::TMapPanel(QMainWindow& window, QWidget& client, std::function<bool()> shown)
-    : window_(window), client_(client), shown_(std::move(shown)), summitsError_(NotRead()) {
+TMapPanel::TMapPanel(QWidget& client, std::function<bool()> shown)
+    : shown_(std::move(shown)), summitsError_(NotRead()) {
     facts_ = new QLabel(&client);
     facts_->setObjectName(QStringLiteral("laFacts"));
     facts_->setGeometry(10, 222, 905, 22);
@@ -53,13 +43,6 @@ TMapPanel::TMapPanel(QMainWindow& window, QWidget& client, std::function<bool()>
     mapFont.setBold(true);
     map_->setFont(mapFont);
     map_->setGeometry(0, StripHeight + Gap, client.width(), FullHeight - Gap);
-    fitting_ = std::make_unique<TEventWatch>(nullptr, [this](QObject&, QEvent& event) {
-        if (event.type() == QEvent::Resize) {
-            Fit();
-        }
-        return false;
-    });
-    fitting_->Watch(*Scroller(window).viewport());
 }
 
 TMapPanel::~TMapPanel() = default;
@@ -68,18 +51,44 @@ int TMapPanel::Height() const {
     return shown_() ? FullHeight : 0;
 }
 
-void TMapPanel::Fit() {
-    int panel = 0;
-    if (shown_()) {
-        // A hidden window resizes its scroll area only once shown; until then its own height
-        // tells the room.
-        const int room = window_.isVisible() ? Scroller(window_).viewport()->height()
-                                             : window_.height() - window_.menuBar()->height();
-        panel = std::clamp(room - StripHeight, MinimumHeight, FullHeight);
+void TMapPanel::Place(int stripHeight, int width, int height) {
+    map_->setVisible(height > 0);
+    map_->setGeometry(0, stripHeight + Gap, width, std::max(height - Gap, 1));
+}
+
+QRect TMapPanel::MarksOnScreen() const {
+    if (!map_->isVisible()) {
+        return QRect();
     }
-    map_->setVisible(panel > 0);
-    map_->resize(client_.width(), std::max(panel - Gap, 1));
-    client_.resize(client_.width(), StripHeight + panel);
+    std::vector<TGeoPoint> places;
+    for (const TMapView::TSeriesMark& mark : map_->SeriesMarks()) {
+        places.push_back(mark.Place);
+    }
+    if (map_->Asked()) {
+        places.push_back(map_->Asked()->Summit);
+    }
+    if (map_->Mark()) {
+        places.push_back(*map_->Mark());
+    }
+    // A symbol is drawn about its place, and the asked mountain's name beside it.
+    constexpr int Symbol = 12;
+    constexpr int Name = 160;
+    QRect marks;
+    for (const TGeoPoint& place : places) {
+        const TPlanePoint pixel = map_->Projection().Forward(place);
+        const QPoint at(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+        marks |= QRect(at, at).adjusted(-Symbol, -Symbol, Symbol, Symbol);
+    }
+    if (map_->Asked()) {
+        const TPlanePoint pixel = map_->Projection().Forward(map_->Asked()->Summit);
+        const QPoint at(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+        marks |= QRect(at, at).adjusted(-Name, -Symbol * 2, Name, Symbol);
+    }
+    marks &= map_->rect();
+    if (marks.isEmpty()) {
+        return QRect();
+    }
+    return marks.translated(map_->mapToGlobal(QPoint(0, 0)));
 }
 
 void TMapPanel::SetWorld(TWorldMap world, const std::string& folder) {

@@ -17,9 +17,8 @@
 #include "quiz/quizlist.h"
 
 class QLabel;
-class QMainWindow;
+class QRect;
 class QWidget;
-class TEventWatch;
 class TMapView;
 
 // The map panel below the quiz controls: the world map, the line of facts under the verdict,
@@ -27,20 +26,27 @@ class TMapView;
 // happens in the quiz; it knows nothing of the window's fields.
 class TMapPanel {
 public:
-    // The strip of the quiz controls, as laid out, and the panel below it at its full height.
+    // The strip of the quiz controls, as laid out, and the panel below it at its full height
+    // (the height it opens with) and at the least it is given.
     static constexpr int StripHeight = 285 - 25;
     static constexpr int FullHeight = 440;
+    static constexpr int MinimumHeight = 200;
 
-    // Puts the facts line and the map into the client area of the window's scroll area; the
-    // map follows the room the scroll area gives it while shown() is true.
-    TMapPanel(QMainWindow& window, QWidget& client, std::function<bool()> shown);
+    // Puts the facts line and the map into the window's client area; the map shows while
+    // shown() is true.
+    TMapPanel(QWidget& client, std::function<bool()> shown);
     ~TMapPanel();
 
     TMapView& Map() const { return *map_; }
     QLabel& Facts() const { return *facts_; }
 
     int Height() const;  // of the panel as laid out: 0 while hidden
-    void Fit();          // to the room the scroll area gives it
+    // The panel below the strip, over the client's width: the map a little apart from the
+    // buttons; a height of 0 hides it.
+    void Place(int stripHeight, int width, int height);
+    // Where the marks of the series, the asked mountain and the user's mark are on the
+    // screen, with room for their symbols; empty while the map is hidden or has none.
+    QRect MarksOnScreen() const;
 
     // The world map read from the data folder, whose finer borders the map reads when it needs
     // them.
@@ -79,10 +85,7 @@ public:
                       const TCountryNames& names);
 
 private:
-    QMainWindow& window_;
-    QWidget& client_;
     std::function<bool()> shown_;
-    std::unique_ptr<TEventWatch> fitting_;  // ends with the panel, not with the window
     QLabel* facts_;
     TMapView* map_;
     std::vector<std::optional<TGeoPoint>> summits_;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "mountaindata/countrycodes.h"
 #include "mountaindata/datafolder.h"
 #include "quiz/random.h"
+#include "ui/main/explorer.h"
 #include "ui/main/mappanel.h"
 #include "ui/main/placewatch.h"
 #include "ui/main/windowdata.h"
@@ -52,7 +55,8 @@ TfMontara::TfMontara(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fMontara"));
     setWindowTitle(QStr(WindowCaption()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     QFont font;
     font.setPixelSize(17);
     setFont(font);
@@ -82,8 +86,12 @@ void TfMontara::FormCreate(QObject*) {
     edEval->move(edEval->x(), 190);
     btQuestion->move(btQuestion->x(), 232);
     btCancel->move(btCancel->x(), 232);
-    resize(width(), 285 + pMapPanel->Height());
+    pLayout =
+        std::make_unique<TWindowLayout>(*this, *static_cast<QScrollArea*>(centralWidget()),
+                                        *pMapPanel, *tvMountains, [this] { return MapShown(); });
+    resize(width(), pLayout->WindowHeight(mOptionsMap->Checked()));
     KeepOnScreen(*this);
+    FitMapPanel();
 
     // Each file that cannot be read is reported; the continent data are read even when the
     // mountains failed, so that the user learns of every broken file at once. The program's

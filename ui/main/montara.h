@@ -4,9 +4,11 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "i18n/countrynames.h"
@@ -24,6 +26,7 @@
 #include "ui/main/placewatch.h"
 #include "ui/main/progresslink.h"
 #include "ui/main/settings.h"
+#include "ui/main/windowlayout.h"
 #include "ui/toolkit/editcolor.h"
 
 class QCheckBox;
@@ -32,7 +35,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTableView;
 class QTableWidget;
+class TExplorer;
 class TMapView;
 class TMenuItem;
 class TProgressStore;
@@ -59,6 +64,7 @@ public:
     void mQuizLocationClick(QObject* sender);
     void mQuizRepeatClick(QObject* sender);
     void mQuizWeakestClick(QObject* sender);
+    void mQuizExploreClick(QObject* sender);
     void mQuizStatisticsClick(QObject* sender);
     void mQuizExitClick(QObject* sender);
     void mOptionsQuestionsClick(QObject* sender);
@@ -79,6 +85,8 @@ public:
 
     // Keeps a change of "Show map" for the next run.
     void KeepMapShown(bool shown);
+    // Explore shows instead of the quiz (montaraexplore.cpp).
+    bool Exploring() const;
 
     QLabel* stTitle;
     QLabel* Label1;
@@ -104,6 +112,9 @@ public:
     QPushButton* btCancel;
     QLabel* laFacts;
     TMapView* pbMap;
+    QLabel* laSearch;
+    QLineEdit* edSearch;
+    QTableView* tvMountains;
 
     TMenuItem* mQuiz;
     TMenuItem* mQuizElevation;
@@ -113,6 +124,7 @@ public:
     TMenuItem* mQuizLocation;
     TMenuItem* mQuizRepeat;
     TMenuItem* mQuizWeakest;
+    TMenuItem* mQuizExplore;
     TMenuItem* mQuizStatistics;
     TMenuItem* mQuizExit;
     TMenuItem* mOptions;
@@ -156,6 +168,7 @@ private:
     void ShowLanguageChosen(const QString& code);
     void ChooseProgramLanguage(const QString& code);
     void SetDefaults();
+    void ChangeUnit();  // metres or feet
 
     // Setting up a quiz (montarasetup.cpp).
     TQuizKind Kind() const;  // iQuizType as a kind
@@ -202,10 +215,27 @@ private:
 
     // The options kept between runs (montarasettings.cpp).
     void SetUpKeptQuiz();
+    void SetUpKeptPlace(const TSettings& kept);
     void KeepOptions();
+    void KeepPlace();
+
+    // Explore, and the quiz as it was before (montaraexplore.cpp).
+    struct TQuizShown {
+        QString Title;
+        QString Name;
+        QString Facts;
+        std::vector<std::pair<QWidget*, bool>> Hidden;  // each strip control's
+        QWidget* Focus = nullptr;
+        bool MapItemEnabled = true;
+    };
+    void EnterExplore();
+    void LeaveExplore();
+    // A change of the list or the unit while exploring: explore shows the quiz set up anew.
+    void ExploreAround(const std::function<void()>& change);
+    bool MapShown() const;  // the map panel shows: "Show map" or explore
 
     // The window's side of the map panel (montaramap.cpp).
-    void FitMapPanel();
+    void FitMapPanel();  // the strip and the panel to the window's room
     bool HasSummit(size_t mountain) const;
     void MapQuizSetUp();
     void MapAnswerJudged(bool right);
@@ -239,6 +269,9 @@ private:
     std::array<TMenuItem*, MountainListCount> aListItems{};      // in the order of MountainLists
     std::vector<std::pair<QString, TMenuItem*>> aLanguageItems;  // by code, "" the system's
     std::unique_ptr<TMapPanel> pMapPanel;
+    std::unique_ptr<TExplorer> pExplorer;
+    std::unique_ptr<TWindowLayout> pLayout;    // goes before the panel and explore it places
+    std::optional<TQuizShown> oQuizShown;      // while exploring
     std::optional<TSettings> oSettings;        // once the kept quiz is set up
     std::unique_ptr<TPlaceWatch> pPlaceWatch;  // goes before the settings it writes to
     TfStatistics* fStatistics = nullptr;       // made when first asked for

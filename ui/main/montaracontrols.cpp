@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "quiz/elevations.h"
 #include "quiz/newquiz.h"
 #include "quiz/regions.h"
+#include "ui/main/explorer.h"
 #include "ui/main/mainkeys.h"
 #include "ui/main/mappanel.h"
 #include "ui/main/montara.h"
@@ -144,8 +146,9 @@ void SetUpGrid(QTableWidget& grid) {
 }  // namespace
 
 void TfMontara::CreateControls() {
-    // The controls keep their places; on a screen too small for the window (a large scale
-    // factor) the client area scrolls, so that every control stays within reach.
+    // The controls keep their places (or flow into two rows, windowlayout.h); on a screen too
+    // small even for the two rows the client area scrolls, so that every control stays within
+    // reach.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->resize(1152, TMapPanel::StripHeight);
@@ -233,11 +236,21 @@ void TfMontara::CreateControls() {
     for (size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
-    pMapPanel =
-        std::make_unique<TMapPanel>(*this, *client, [this] { return mOptionsMap->Checked(); });
+    pMapPanel = std::make_unique<TMapPanel>(*client, [this] { return MapShown(); });
     laFacts = &pMapPanel->Facts();
     pbMap = &pMapPanel->Map();
     setTabOrder(btCancel, pbMap);
+    // Explore's search stands in the answer row, its table beside the map.
+    pExplorer = std::make_unique<TExplorer>(*client, *pbMap, *edName, *laFacts);
+    laSearch = &pExplorer->SearchLabel();
+    edSearch = &pExplorer->Search();
+    tvMountains = &pExplorer->Table();
+    laSearch->setGeometry(518, 68, 60, 23);
+    laSearch->resize(std::max(laSearch->width(), laSearch->sizeHint().width()), 23);
+    edSearch->setGeometry(591, 64, 284, 31);
+    KeepClearOf(*laSearch, *edSearch);
+    setTabOrder(pbMap, edSearch);
+    setTabOrder(edSearch, tvMountains);
     InstallMainKeys(*this);
     ConnectScreenReader(*this);
 }

@@ -28,6 +28,7 @@ void TfMontara::btQuestionClick(QObject*) {
     if (tJudged.isValid() && tJudged.elapsed() < QApplication::doubleClickInterval()) {
         return;
     }
+    LeaveExplore();
     switch (PhaseOf(*btQuestion)) {
         case TPhase::Start:
             if (StartSteps()) {
@@ -149,10 +150,12 @@ void TfMontara::FinishAnswer(bool right) {
     HearVerdict(*edEval, *laFacts);
     ShowScore();
     if (iQuestion == iQuestions) {
-        Dialogs().MessageBox(
-            WindowCaption(), StdStr(tr("All questions have been done. Quiz over.")),
-            TMsgKind::Information,
-            {ReviewSummary(iCorrect, iQuestion, aMistakes.size()), ReviewDetails(aMistakes)});
+        // The box leaves the series' marks in view where the screen has room for it.
+        Dialogs().MessageBox(WindowCaption(),
+                             StdStr(tr("All questions have been done. Quiz over.")),
+                             TMsgKind::Information,
+                             {ReviewSummary(iCorrect, iQuestion, aMistakes.size()),
+                              ReviewDetails(aMistakes), pMapPanel->MarksOnScreen()});
         EndSeries(true);
     } else {
         SetPhase(TPhase::Question);

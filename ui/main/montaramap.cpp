@@ -8,7 +8,9 @@
 #include "ui/toolkit/screenplace.h"
 
 void TfMontara::FitMapPanel() {
-    pMapPanel->Fit();
+    if (pLayout) {
+        pLayout->Fit();
+    }
 }
 
 bool TfMontara::HasSummit(size_t mountain) const {
@@ -26,11 +28,15 @@ void TfMontara::MapAnswerJudged(bool right) {
                             KindInfo(Kind()).Answer == TAnswerControl::Map, sUnit, aCountryNames);
 }
 
-// Without the map the window is exactly the strip's size again.
+// Without the map the window is exactly the strip's size again, and no longer maximised.
 void TfMontara::mOptionsMapClick(QObject*) {
     mOptionsMap->SetChecked(!mOptionsMap->Checked());
     KeepMapShown(mOptionsMap->Checked());
-    resize(width(), 285 + pMapPanel->Height());
+    if (!mOptionsMap->Checked() && (windowState() & Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    FitMapPanel();
+    resize(width(), pLayout->WindowHeight(mOptionsMap->Checked()));
     KeepOnScreen(*this);
     FitMapPanel();
 }

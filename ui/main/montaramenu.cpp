@@ -155,6 +155,9 @@ void TfMontara::CreateMenu() {
                              handler(&W::mQuizRepeatClick));
     mQuizWeakest = build.Item(quiz, "mQuizWeakest", tr("Practise &weakest"), false,
                               handler(&W::mQuizWeakestClick));
+    //: Explore shows the list's mountains on the map and in a table, with a search.
+    mQuizExplore =
+        build.Item(quiz, "mQuizExplore", tr("Explore m&ap"), true, handler(&W::mQuizExploreClick));
     mQuizStatistics = build.Item(quiz, "mQuizStatistics", tr("&Statistics..."), false,
                                  handler(&W::mQuizStatisticsClick));
     mQuizExit = build.Item(quiz, "mQuizExit", tr("E&xit"), false, handler(&W::mQuizExitClick));
@@ -312,6 +315,10 @@ void TfMontara::mOptionsRegionSelectionClick(QObject*) {
 }
 
 void TfMontara::mOptionsFeetClick(QObject*) {
+    ExploreAround([this] { ChangeUnit(); });
+}
+
+void TfMontara::ChangeUnit() {
     const bool feet = !mOptionsFeet->Checked();
     mOptionsFeet->SetChecked(feet);
     sUnit = feet ? "ft" : "m";

@@ -16,6 +16,7 @@
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/menuitem.h"
 #include "ui/toolkit/qtext.h"
+#include "ui/toolkit/screenplace.h"
 
 namespace {
 
@@ -86,14 +87,38 @@ void TfMontara::SetUpKeptQuiz() {
         kind = KindNamed(TSettings::Default(TSetting::Kind));
     }
     KindItem(kind)->Click();
+    SetUpKeptPlace(kept);
+    // Only now: the steps above would write half the remembered quiz over the rest.
+    oSettings.emplace(kept.Path());
+    pPlaceWatch = std::make_unique<TPlaceWatch>(*this, [this] { KeepPlace(); });
+}
+
+// The size first, since whether the frame fits depends on it; without the map the window has
+// the strip's height whatever was kept. A maximised window shows maximised, and keeps the
+// place and size it goes back to.
+void TfMontara::SetUpKeptPlace(const TSettings& kept) {
+    if (const std::optional<QSize> size = kept.Size()) {
+        resize(*size);
+    }
     if (const std::optional<QPoint> place = kept.Place()) {
-        if (FitsOnAScreen(QRect(*place, frameGeometry().size()))) {
+        if (FitsOnAScreen(FrameAt(*this, *place))) {
             move(*place);
         }
     }
-    // Only now: the steps above would write half the remembered quiz over the rest.
-    oSettings.emplace(kept.Path());
-    pPlaceWatch = std::make_unique<TPlaceWatch>(*this, [this] { oSettings->KeepPlace(pos()); });
+    KeepOnScreen(*this);
+    FitMapPanel();
+    if (kept.Flag(TSetting::Maximised) && mOptionsMap->Checked()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TfMontara::KeepPlace() {
+    const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    oSettings->KeepFlag(TSetting::Maximised, maximised);
+    if (!maximised && !(windowState() & Qt::WindowMinimized)) {
+        oSettings->KeepPlace(pos());
+        oSettings->KeepSize(size());
+    }
 }
 
 void TfMontara::KeepOptions() {

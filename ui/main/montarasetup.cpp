@@ -48,6 +48,8 @@ void TfMontara::SetPhase(TPhase phase) {
     ShowPhase(*btQuestion, phase);
     mOptions->SetEnabled(phase == TPhase::Start);
     mQuizWeakest->SetEnabled(phase == TPhase::Start);
+    // Exploring while a question waits for its answer would look the answer up.
+    mQuizExplore->SetEnabled(phase != TPhase::Answer);
 }
 
 // Why a quiz of the kind cannot be set up, as the user is told it; empty when it can.
@@ -74,6 +76,7 @@ bool TfMontara::QuizRefused(TQuizKind kind, const std::string& listCode, bool ty
 // A kind asked over the whole world alone (the continent quiz) locks the mountain list while it
 // is the current kind; a kind answered on the map shows it.
 void TfMontara::ChooseQuizKind(TQuizKind kind) {
+    LeaveExplore();
     const TQuizKindInfo& info = KindInfo(kind);
     if (QuizRefused(kind, info.WorldOnly ? WorldListCode : sList,
                     mOptionsRegionManual->Checked())) {
@@ -97,14 +100,16 @@ void TfMontara::ChooseQuizKind(TQuizKind kind) {
 }
 
 void TfMontara::ChooseList(const std::string& code) {
-    if (QuizRefused(Kind(), code, mOptionsRegionManual->Checked())) {
-        return;
-    }
-    for (int row = 0; row < MountainListCount; ++row) {
-        aListItems[row]->SetChecked(MountainLists[row].Code == code);
-    }
-    sList = code;
-    SetUpQuiz();
+    ExploreAround([this, &code] {
+        if (QuizRefused(Kind(), code, mOptionsRegionManual->Checked())) {
+            return;
+        }
+        for (int row = 0; row < MountainListCount; ++row) {
+            aListItems[row]->SetChecked(MountainLists[row].Code == code);
+        }
+        sList = code;
+        SetUpQuiz();
+    });
 }
 
 // The menu items of the kinds and lists reach ChooseQuizKind and ChooseList as these do.
@@ -152,6 +157,7 @@ void TfMontara::mOptionsListAllClick(QObject*) {
 // A quiz of the same kind over the same list that asks just the mountains answered falsely in
 // the last series, each once. The setting of the number of questions stays as it is.
 void TfMontara::mQuizRepeatClick(QObject*) {
+    LeaveExplore();
     const TMistakes mistakes = StoredMistakes();
     if (mistakes.empty() || PhaseOf(*btQuestion) != TPhase::Start) {
         return;

@@ -9,6 +9,7 @@
 #include "progress/progressstore.h"
 #include "quiz/quizlist.h"
 #include "quiz/review.h"
+#include "ui/main/explorer.h"
 #include "ui/main/montara.h"
 #include "ui/main/progresslink.h"
 #include "ui/toolkit/firstpaint.h"
@@ -79,6 +80,7 @@ TMistakes TfMontara::StoredMistakes() {
 
 // The current kind over the current list, asking the weakest mountains first.
 void TfMontara::mQuizWeakestClick(QObject*) {
+    LeaveExplore();
     if (PhaseOf(*btQuestion) != TPhase::Start) {
         return;
     }

@@ -11,7 +11,9 @@ TPlaceWatch::TPlaceWatch(QWidget& window, std::function<void()> keep) : keep_(st
     timer_.setInterval(300);
     QObject::connect(&timer_, &QTimer::timeout, [this] { keep_(); });
     watch_ = std::make_unique<TEventWatch>(nullptr, [this, &window](QObject&, QEvent& event) {
-        if (event.type() == QEvent::Move && window.isVisible()) {
+        const QEvent::Type type = event.type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) &&
+            window.isVisible()) {
             timer_.start();
         } else if (event.type() == QEvent::Close || event.type() == QEvent::Hide) {
             KeepNow();

@@ -11,8 +11,10 @@
 
 namespace {
 
-// Far beyond any screen: a larger value is no place but damage.
+// Far beyond any screen: a larger value is no place but damage; so is a window too small to
+// show a control.
 constexpr int PlaceLimit = 1 << 20;
+constexpr int SmallestSize = 200;
 
 // A value passes when it is one of the choices, or, without choices, a whole number from low to
 // high; a setting without choices nor numbers takes any text but the empty one. A setting of
@@ -57,6 +59,9 @@ const std::vector<TRow>& Rows() {
         {TSetting::MapShown, "map/shown", QStringLiteral("true"), {"false", "true"}},
         {TSetting::Left, "window/left", QString(), {}, true, -PlaceLimit, PlaceLimit},
         {TSetting::Top, "window/top", QString(), {}, true, -PlaceLimit, PlaceLimit},
+        {TSetting::Width, "window/width", QString(), {}, true, SmallestSize, PlaceLimit},
+        {TSetting::Height, "window/height", QString(), {}, true, SmallestSize, PlaceLimit},
+        {TSetting::Maximised, "window/maximised", QStringLiteral("false"), {"false", "true"}},
         // The language chosen in Options > Language, by its code; empty: the system's.
         {TSetting::Language, "options/language", QString(),
          QStringList{QString()} + ShippedLanguages()},
@@ -146,7 +151,24 @@ std::optional<QPoint> TSettings::Place() const {
 }
 
 void TSettings::KeepPlace(const QPoint& place) {
-    settings_.setValue(QLatin1String(RowOf(TSetting::Left).Key), QString::number(place.x()));
-    settings_.setValue(QLatin1String(RowOf(TSetting::Top).Key), QString::number(place.y()));
+    KeepPair(TSetting::Left, place.x(), TSetting::Top, place.y());
+}
+
+std::optional<QSize> TSettings::Size() const {
+    const std::optional<QString> width = Kept(TSetting::Width);
+    const std::optional<QString> height = Kept(TSetting::Height);
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return QSize(width->toInt(), height->toInt());
+}
+
+void TSettings::KeepSize(const QSize& size) {
+    KeepPair(TSetting::Width, size.width(), TSetting::Height, size.height());
+}
+
+void TSettings::KeepPair(TSetting first, int firstValue, TSetting second, int secondValue) {
+    settings_.setValue(QLatin1String(RowOf(first).Key), QString::number(firstValue));
+    settings_.setValue(QLatin1String(RowOf(second).Key), QString::number(secondValue));
     settings_.sync();
 }

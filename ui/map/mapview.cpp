@@ -228,6 +228,15 @@ void TMapView::Describe() {
 }
 
 void TMapView::ShowExplore(std::vector<TExploreMark> marks, const QStringList& classTexts) {
+    if (!quizAside_) {
+        quizAside_ = TQuizAside{std::move(series_), asked_, mark_, pointing_, seriesEnded_, zoom_};
+        series_.clear();
+        asked_.reset();
+        mark_.reset();
+        seriesEnded_ = false;
+        SetPointing(false);
+        ApplyView({});  // every mountain in view
+    }
     exploring_ = true;
     explore_ = std::move(marks);
     classTexts_ = classTexts;
@@ -253,6 +262,16 @@ void TMapView::HideExplore() {
     classTexts_.clear();
     selected_ = -1;
     selectedLabel_.reset();
+    if (quizAside_) {
+        TQuizAside quiz = std::move(*quizAside_);
+        quizAside_.reset();
+        series_ = std::move(quiz.Series);
+        asked_ = quiz.Asked;
+        mark_ = quiz.Mark;
+        seriesEnded_ = quiz.SeriesEnded;
+        SetPointing(quiz.Pointing);
+        ApplyView(quiz.View);
+    }
     UpdateFocusPolicy();
     Describe();
     TellMountainsChanged(*this);

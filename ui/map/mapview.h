@@ -115,6 +115,7 @@ public:
     // Explore: the mountains as triangles coloured by elevation class, with the classes'
     // legend (classTexts, from the lowest); a click, Tab and Shift+Tab or the arrow keys (in
     // order from west to east) select one, which shows its name and is told to screen readers.
+    // The quiz's marks and view are put aside meanwhile; hiding explore gives them back.
     void ShowExplore(std::vector<TExploreMark> marks, const QStringList& classTexts);
     void HideExplore();
     bool Exploring() const { return exploring_; }
@@ -123,6 +124,8 @@ public:
     // Selects the mountain (-1: none) and centres it, at least 4 times closer than the list's
     // view.
     void SelectAndCentre(int index);
+    // Selects the mountain (-1: none) and moves the view as little as it takes to show it.
+    void SelectAndShow(int index);
 
     // The name and facts of the mark at the pixel, as its tooltip shows them; empty off marks.
     QString ToolTipAt(const QPointF& pixel) const;
@@ -131,6 +134,8 @@ public:
     QString ShownToolTip() const { return hover_ ? hover_->Text : QString(); }
     // The names drawn now, and where.
     std::vector<TLabel> Labels();
+    // The legend's rows drawn now: the classes while explored, else the marks' shapes shown.
+    const std::vector<TLegendRow>& LegendRows();
 
     // The whole drawing: the cached map and marks, then what follows the selection and the
     // focus (what a repaint does).
@@ -228,6 +233,16 @@ private:
     bool pointing_ = false;
     bool seriesEnded_ = false;
 
+    // The quiz's marks and view while explore shows instead.
+    struct TQuizAside {
+        std::vector<TSeriesMark> Series;
+        std::optional<TAsked> Asked;
+        std::optional<TGeoPoint> Mark;
+        bool Pointing;
+        bool SeriesEnded;
+        TMapZoom View;
+    };
+    std::optional<TQuizAside> quizAside_;
     bool exploring_ = false;
     std::vector<TExploreMark> explore_;
     std::vector<int> eastward_;  // the explore marks' indices from west to east

@@ -92,10 +92,16 @@ bool TMapView::Step(int by) {
     if (to < 0 || to >= count) {
         return false;
     }
-    Select(eastward_[static_cast<size_t>(to)]);
-    ChangeView(Showing(zoom_, {frame_.Forward(explore_[static_cast<size_t>(selected_)].Place)},
-                       2 * FollowMargin, width(), height()));
+    SelectAndShow(eastward_[static_cast<size_t>(to)]);
     return true;
+}
+
+void TMapView::SelectAndShow(int index) {
+    Select(index);
+    if (selected_ >= 0) {
+        ChangeView(Showing(zoom_, {frame_.Forward(explore_[static_cast<size_t>(selected_)].Place)},
+                           2 * FollowMargin, width(), height()));
+    }
 }
 
 std::optional<TMapView::THit> TMapView::MarkAt(const QPointF& pixel) const {

@@ -79,6 +79,13 @@ std::vector<TMapView::TLabel> TMapView::Labels() {
 }
 
 // The quiz's shapes while any is shown; in explore, the classes.
+const std::vector<TLegendRow>& TMapView::LegendRows() {
+    if (!laidOut_) {
+        LayOut();
+    }
+    return legend_.Rows();
+}
+
 void TMapView::UpdateLegend() {
     std::vector<TLegendRow> rows;
     if (exploring_) {

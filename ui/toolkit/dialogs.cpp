@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +15,7 @@
 
 #include "ui/toolkit/caption.h"
 #include "ui/toolkit/qtext.h"
+#include "ui/toolkit/screenplace.h"
 
 namespace {
 
@@ -40,6 +42,39 @@ void WidenForLines(QMessageBox& box) {
     details->setMinimumWidth(std::min(widest + frame, limit));
 }
 
+// A message box that keeps clear of a part of the screen. It is moved as it is shown, when its
+// size is known and before it is on the screen, so that it never shows where it would cover it.
+class TPlacedMessageBox : public QMessageBox {
+public:
+    TPlacedMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent,
+                      const QRect& keepClear)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, parent), keepClear_(keepClear) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* on = QGuiApplication::screenAt(keepClear_.center());
+        if (!on) {
+            on = screen();
+        }
+        if (keepClear_.isEmpty() || !on) {
+            return;
+        }
+        const QRect window =
+            parentWidget() ? parentWidget()->window()->frameGeometry() : keepClear_;
+        const QMargins margins = FrameMargins(*this);
+        const std::optional<QPoint> place =
+            PlaceClearOf(size().grownBy(margins), keepClear_, window, on->availableGeometry());
+        if (place) {
+            // By the client area: the frame may not be known yet.
+            setGeometry(QRect(*place + QPoint(margins.left(), margins.top()), size()));
+        }
+    }
+
+private:
+    QRect keepClear_;
+};
+
 class TQtDialogs : public TDialogs {
 public:
     void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind) override {
@@ -48,8 +83,9 @@ public:
 
     void MessageBox(const std::string& caption, const std::string& text, TMsgKind kind,
                     const TMsgDetails& details) override {
-        QMessageBox box(kind == TMsgKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                        QStr(caption), QStr(text), QMessageBox::Ok, dialogParent);
+        TPlacedMessageBox box(
+            kind == TMsgKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+            QStr(caption), QStr(text), dialogParent, details.keepClear);
         if (!details.informative.empty()) {
             box.setInformativeText(QStr(details.informative));
         }

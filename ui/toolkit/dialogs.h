@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +10,13 @@ class QWidget;
 enum class TMsgKind { Information, Warning };
 
 // What a message box may show besides its text: a line below it, and a longer text behind its
-// "Show Details..." button. An empty part is left out.
+// "Show Details..." button. An empty part is left out. keepClear, in screen coordinates, is
+// what the box should not cover (the marks on the map): the box goes over the window's part
+// above it or beside the window where the screen has room; empty, where the platform puts it.
 struct TMsgDetails {
     std::string informative;
     std::string detailed;
+    QRect keepClear = {};
 };
 
 // Every modal dialog of the program goes through one replaceable service, so that tests can

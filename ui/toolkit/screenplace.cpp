@@ -34,21 +34,47 @@ QRect PlacedInside(const QRect& frame, const QRect& available) {
                  Inside(frame.top(), height, available.top(), available.height()), width, height);
 }
 
-namespace {
-
-// Before a window is shown its frame is unknown; it is taken as the style's title bar and a
-// thin border, and the place is checked again with the real frame once it is shown.
-QRect FrameOf(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    if (frame != window.geometry()) {
-        return frame;
+std::optional<QPoint> PlaceClearOf(const QSize& box, const QRect& keepClear, const QRect& window,
+                                   const QRect& available) {
+    constexpr int Gap = 8;
+    const int acrossWindow = window.center().x() + 1 - box.width() / 2;
+    const int besideClear = keepClear.center().y() + 1 - box.height() / 2;
+    const QPoint candidates[] = {
+        {acrossWindow, keepClear.top() - Gap - box.height()},
+        {window.right() + 1 + Gap, besideClear},
+        {window.left() - Gap - box.width(), besideClear},
+        {acrossWindow, keepClear.bottom() + 1 + Gap},
+    };
+    for (const QPoint& candidate : candidates) {
+        const QRect placed = PlacedInside(QRect(candidate, box), available);
+        if (placed.size() == box && !placed.intersects(keepClear)) {
+            return placed.topLeft();
+        }
     }
-    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    constexpr int border = 4;
-    return frame.adjusted(-border, -title, border, border);
+    return std::nullopt;
 }
 
-void Place(QWidget& window) {
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    if (frame != client) {
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    }
+    constexpr int Border = 4;
+    return QMargins(Border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), Border, Border);
+}
+
+QRect FrameAt(const QWidget& window, const QPoint& topLeft) {
+    const QMargins margins = FrameMargins(window);
+    return QRect(topLeft, window.size().grownBy(margins));
+}
+
+namespace {
+
+// Before a window is shown, its position is its frame's (Qt moves the frame there once it
+// knows it); once shown, its frame's position once the frame is known.
+void Place(QWidget& window, const QMargins& margins) {
     QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
     if (!screen) {
         screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -56,33 +82,48 @@ void Place(QWidget& window) {
     if (!screen) {
         return;
     }
-    const QRect frame = FrameOf(window);
-    const QRect room = screen->availableGeometry();
-    const QRect placed = PlacedInside(frame, room);
+    const QRect frame(window.pos(), window.size().grownBy(margins));
+    const QRect placed = PlacedInside(frame, screen->availableGeometry());
     if (placed == frame) {
         return;
     }
-    int height = window.height() - (frame.height() - placed.height());
-    if (placed.width() < frame.width()) {
-        // Cut narrower than its contents, the window scrolls sideways; it grows by the scroll
-        // bar where the screen has room, so that it needs no vertical scroll bar as well.
-        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        height += std::clamp(room.bottom() - placed.bottom(), 0, bar);
-    }
-    window.resize(window.width() - (frame.width() - placed.width()), height);
+    window.resize(window.size() - (frame.size() - placed.size()));
     window.move(placed.topLeft());
+}
+
+// Right after a window is shown the window manager has not yet put it in its frame; a window
+// moved then would be moved by its client area, its title bar left above the screen. It is
+// placed once the frame is known, or as it is when none comes within a second.
+void PlaceOnceFramed(QWidget& window) {
+    auto* wait = new QTimer(&window);
+    wait->setInterval(0);
+    QObject::connect(wait, &QTimer::timeout, &window, [&window, wait, ticks = 0]() mutable {
+        constexpr int Ticks = 50;
+        const bool framed = window.frameGeometry() != window.geometry();
+        wait->setInterval(20);
+        if (window.isVisible() && !framed && ++ticks < Ticks) {
+            return;
+        }
+        wait->stop();
+        wait->deleteLater();
+        // A window shown without a frame has none: no window manager draws one.
+        if (window.isVisible()) {
+            Place(window, framed ? FrameMargins(window) : QMargins());
+        }
+    });
+    wait->start();
 }
 
 }  // namespace
 
 void KeepOnScreen(QWidget& window) {
-    Place(window);
+    Place(window, FrameMargins(window));
     static const char* const watched = "altiquestKeptOnScreen";
     if (!window.property(watched).toBool()) {
         window.setProperty(watched, true);
         WatchEvents(window, [&window](QObject&, QEvent& event) {
             if (event.type() == QEvent::Show) {
-                QTimer::singleShot(0, &window, [&window] { Place(window); });
+                PlaceOnceFramed(window);
             }
             return false;
         });
