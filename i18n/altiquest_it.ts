@@ -1068,7 +1068,7 @@
         <location line="+1"/>
         <source>Mountain</source>
         <extracomment>The label of the field that names the mountain asked.</extracomment>
-        <translation>Montagna</translation>
+        <translation>Monte</translation>
     </message>
     <message>
         <location line="+3"/>
