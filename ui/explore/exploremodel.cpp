@@ -7,6 +7,7 @@
 #include "quiz/countries.h"
 #include "quiz/elevations.h"
 #include "quiz/facts.h"
+#include "ui/map/maptexts.h"
 #include "ui/toolkit/qtext.h"
 
 QString FoldedForSearch(const QString& text) {
@@ -67,7 +68,7 @@ QVariant TExploreModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::ToolTipRole) {
-        return row.Name + QStringLiteral(": ") + row.Facts;
+        return MapTexts::Selected(row.Name, row.Facts);
     }
     switch (column) {
         case Name:

@@ -49,10 +49,7 @@ TExplorer::TExplorer(QWidget& client, TMapView& map, QLineEdit& name, QLabel& fa
     tvMountains_->horizontalHeader()->setSortIndicator(TExploreModel::Elevation,
                                                        Qt::DescendingOrder);
     tvMountains_->setSortingEnabled(true);
-    for (QWidget* part : {static_cast<QWidget*>(laSearch_), static_cast<QWidget*>(edSearch_),
-                          static_cast<QWidget*>(tvMountains_)}) {
-        part->hide();
-    }
+    ShowParts(false);
 
     connect(edSearch_, &QLineEdit::textChanged, this,
             [this](const QString& text) { Filter(text); });
@@ -113,10 +110,7 @@ void TExplorer::Show(const TMountains& mountains, const TQuizList& list,
     }
     map_.ShowExplore(std::move(marks), legend);
     tvMountains_->resizeColumnsToContents();
-    for (QWidget* part : {static_cast<QWidget*>(laSearch_), static_cast<QWidget*>(edSearch_),
-                          static_cast<QWidget*>(tvMountains_)}) {
-        part->show();
-    }
+    ShowParts(true);
     shown_ = true;
 }
 
@@ -126,11 +120,14 @@ void TExplorer::Hide() {
     }
     shown_ = false;
     map_.HideExplore();
-    for (QWidget* part : {static_cast<QWidget*>(laSearch_), static_cast<QWidget*>(edSearch_),
-                          static_cast<QWidget*>(tvMountains_)}) {
-        part->hide();
-    }
+    ShowParts(false);
     selected_ = -1;
+}
+
+void TExplorer::ShowParts(bool shown) {
+    laSearch_->setVisible(shown);
+    edSearch_->setVisible(shown);
+    tvMountains_->setVisible(shown);
 }
 
 int TExplorer::MarkOf(int row) const {

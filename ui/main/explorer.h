@@ -61,7 +61,8 @@ private:
     void SelectedInTable(const QModelIndex& current);
     void SelectedOnMap(int mark);
     void SearchEntered();
-    int MarkOf(int row) const;  // -1 for a mountain without a summit
+    void ShowParts(bool shown);  // the search, its label and the table
+    int MarkOf(int row) const;   // -1 for a mountain without a summit
 
     QLabel* laSearch_;
     QLineEdit* edSearch_;
