@@ -188,6 +188,7 @@ private:
         QString Text;
     };
     std::optional<THit> MarkAt(const QPointF& pixel) const;
+    bool InView(const TPlanePoint& at) const;  // within the widget's rectangle, edges included
     void Hover(const std::optional<THit>& hit);
     // mapviewpaint.cpp: the pictures.
     bool Fits(const QImage& picture) const;

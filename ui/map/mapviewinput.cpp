@@ -32,10 +32,14 @@ QPointF Pixel(const TPlanePoint& point) {
 // world, on the Earth.
 std::optional<TGeoPoint> TMapView::PlaceAt(const QPointF& pixel) const {
     const TPlanePoint inFrame = zoom_.Inverse({pixel.x(), pixel.y()});
-    if (inFrame.X < 0 || inFrame.Y < 0 || inFrame.X > width() || inFrame.Y > height()) {
+    if (!InView(inFrame)) {
         return std::nullopt;
     }
     return projection_.Inverse({pixel.x(), pixel.y()});
+}
+
+bool TMapView::InView(const TPlanePoint& at) const {
+    return at.X >= 0 && at.Y >= 0 && at.X <= width() && at.Y <= height();
 }
 
 // The frame's rectangle and, over the world, the Earth's outline hold the points where the

@@ -186,7 +186,7 @@ void TMapView::LayOut() {
     const auto name = [&](const TGeoPoint& place, TSprite sprite, const QString& text,
                           TLabelKind kind) {
         const TPlanePoint at = projection_.Forward(place);
-        if (at.X < 0 || at.Y < 0 || at.X > width() || at.Y > height()) {
+        if (!InView(at)) {
             return;  // a name without its mark in view would point at nothing
         }
         const QFontMetricsF metrics(LabelFont(kind));
@@ -267,7 +267,7 @@ std::optional<TPlanePoint> TMapView::CountryLabelAt(size_t c, double textWidth,
                                  projection_.Forward({place.At.Latitude, place.West}).X);
     const double rise = std::abs(projection_.Forward({place.South, place.At.Longitude}).Y -
                                  projection_.Forward({place.North, place.At.Longitude}).Y);
-    if (at.X >= 0 && at.Y >= 0 && at.X <= width() && at.Y <= height()) {
+    if (InView(at)) {
         if (textWidth * CountryRoomX <= room && textHeight * CountryRoomY <= rise) {
             return at;
         }
