@@ -66,6 +66,13 @@ TEST_F(MapAtlasTest, TooltipOverAMarkGivesItsNameAndFacts) {
     EXPECT_EQ(map.ShownToolTip(), "Piz Bernina\n4,049 m (13,284 ft) - Country: Switzerland");
 }
 
+// Of two marks on one place, the tooltip names the later, which is drawn over the other.
+TEST_F(MapAtlasTest, TooltipOverMarksOnOnePlaceNamesTheOneOnTop) {
+    map.AddSeriesMark({{45, 7}, true, "Grand Combin", "4,314 m"});
+    map.AddSeriesMark({{45, 7}, false, "Dent Blanche", "4,357 m"});
+    EXPECT_EQ(map.ToolTipAt(Rounded(PixelOf(map, {45, 7}))), "Dent Blanche\n4,357 m");
+}
+
 // Right and false differ by shape, not by colour alone: a disc and a diamond.
 TEST_F(MapAtlasTest, RightAndFalseMarksDifferByShape) {
     const QImage before = Picture(map);

@@ -119,7 +119,8 @@ std::optional<TMapView::THit> TMapView::MarkAt(const QPointF& pixel) const {
         const QPointF at = Pixel(projection_.Forward(place));
         const double distance = std::hypot(at.x() - pixel.x(), at.y() - pixel.y());
         const double radius = SpriteRadius(sprite);
-        if (distance <= radius + 2 && (!found || distance < nearest)) {
+        // On a tie the later mark wins: it is drawn over the earlier.
+        if (distance <= radius + 2 && (!found || distance <= nearest)) {
             nearest = distance;
             found = THit{index, place, radius,
                          facts.isEmpty() ? name : name + QLatin1Char('\n') + facts};
