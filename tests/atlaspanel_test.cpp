@@ -73,8 +73,9 @@ TEST_F(AtlasPanelTest, JudgedMarksCarryNameFactsCrossAndTolerance) {
             }
             ASSERT_TRUE(Map().Asked().has_value());
             EXPECT_EQ(Map().Asked()->ToleranceKm, c.toleranceKm) << c.what;
-            const QPoint at(static_cast<int>(Map().Projection().Forward(mark.Place).X),
-                            static_cast<int>(Map().Projection().Forward(mark.Place).Y));
+            // At the mark's own point: a whole pixel near it may lie nearer another mark.
+            const QPointF at(Map().Projection().Forward(mark.Place).X,
+                             Map().Projection().Forward(mark.Place).Y);
             EXPECT_EQ(Map().ToolTipAt(at), mark.Name + "\n" + mark.Facts) << c.what;
             EXPECT_EQ(Map().CrossesJoined(), q == 10) << c.what << ": at the end of the series";
         }
